@@ -1,0 +1,3 @@
+#include "NVX.Globals.h"
+
+TNVXLanguage NVXDefaultLanguage = elEnglishInt;
