@@ -1,0 +1,26 @@
+#pragma once
+// Shared pieces of the terminal front end.
+
+#include <QString>
+#include <QStringList>
+
+#include "NVX.Globals.h"
+
+// Prints one line to standard output (UTF-8).
+void PrintLine(const QString& Line);
+// Prints "name: value".
+void PrintField(const QString& Name, const QString& Value);
+// A value the way every command prints numbers (printf's %.21Lg).
+QString FormatValue(Extended Value);
+// Reports bad usage on standard error and ends the program with status 2.
+[[noreturn]] void UsageError(const QString& Message);
+// Splits "--name=value" into its parts; false when Arg is not of that form.
+bool SplitOption(const QString& Arg, QString& Name, QString& Value);
+
+// Command groups; each returns the exit status.
+// keys / eval / "" (expression lines from standard input)
+int RunEngineCommand(const QString& Command, const QStringList& Options, const QStringList& Args);
+// fraction / hex / dms / stats
+int RunToolCommand(const QString& Command, const QStringList& Options, const QStringList& Args);
+// date / time / between
+int RunDateCommand(const QString& Command, const QStringList& Options, const QStringList& Args);

@@ -1,0 +1,7 @@
+#include "CliCommon.h"
+
+int RunEngineCommand(const QString& Command, const QStringList& Options, const QStringList& Args) {
+  (void)Options;
+  (void)Args;
+  UsageError("command not available yet: " + (Command.isEmpty() ? QString("(standard input)") : Command));
+}

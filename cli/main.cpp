@@ -1,0 +1,39 @@
+// abacant-cli: the calculator engine and its tools in a terminal.
+//
+//   abacant-cli [options] keys TOKEN...   play keys on a new calculator
+//   abacant-cli [options] eval TEXT       evaluate an expression
+//   abacant-cli [options]                 evaluate expression lines from standard input
+//   abacant-cli fraction|hex|dms|stats|date|time|between ...   value tools
+
+#include <QStringList>
+#include <cstdio>
+
+#include "CliCommon.h"
+
+int main(int argc, char** argv) {
+  QStringList options, args;
+  QString command;
+  int i = 1;
+  for (; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (!arg.startsWith(QLatin1String("--"))) {
+      command = arg;
+      ++i;
+      break;
+    }
+    options << arg;
+  }
+  for (; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+
+  int status;
+  if (command.isEmpty() || command == "keys" || command == "eval")
+    status = RunEngineCommand(command, options, args);
+  else if (command == "fraction" || command == "hex" || command == "dms" || command == "stats")
+    status = RunToolCommand(command, options, args);
+  else if (command == "date" || command == "time" || command == "between")
+    status = RunDateCommand(command, options, args);
+  else
+    UsageError("unknown command: " + command);
+  std::fflush(stdout);
+  return status;
+}
