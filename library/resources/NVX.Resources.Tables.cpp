@@ -1,0 +1,23 @@
+#include "NVX.Resources.Tables.h"
+
+void NVXFillTexts(std::unordered_map<int, QString>& Strings,
+                  std::span<const char16_t* const> English,
+                  std::span<const TNVXLanguageTexts> Translations) {
+  for (std::size_t id = 0; id < English.size(); ++id)
+    Strings.insert_or_assign(static_cast<int>(id), QString::fromUtf16(English[id]));
+  for (const TNVXLanguageTexts& language : Translations)
+    for (const TNVXTextEntry& entry : language.Entries)
+      Strings.insert_or_assign(NVXTextKey(language.Language, entry.Id),
+                               QString::fromUtf16(entry.Text));
+}
+
+QString NVXLookupText(const std::unordered_map<int, QString>& Strings, TNVXLanguage Language,
+                      int Id) {
+  QString value;
+  // An id outside a language's block would read another language's text.
+  if (Id < 0 || Id >= 1000) return value;
+  if (auto it = Strings.find(NVXTextKey(Language, Id)); it != Strings.end()) value = it->second;
+  if (Language != elEnglishInt && value.isEmpty())
+    if (auto it = Strings.find(Id); it != Strings.end()) value = it->second;
+  return value;
+}
