@@ -1,0 +1,311 @@
+#pragma once
+// The calculator behind the keypad: typed entry, an operand and an operator
+// stack with optional precedence, brackets, one-argument functions keyed
+// before or after their argument, constants, angle modes, memory, the paper
+// trail lines and the evaluation of an expression text.
+//
+// The engine has no user interface. A caller turns each key into one
+// operation and reads back the display text, the memory text and the newest
+// trail line; the engine reports back only through its events. Failures of
+// its own operations are caught and turned into the error state ("Error!" on
+// the display, the message in GetLastError(), an error line on the trail).
+
+#include <QChar>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "NVX.Classes.h"
+#include "NVX.Globals.h"
+#include "NVX.Math.Globals.h"
+#include "NVX.Resources.Calculator.h"
+#include "NVX.Resources.Math.h"
+
+class TNVXFloatFormatter;
+class Exception;
+
+// A digit key, 0 to 9; larger values are ignored.
+using TNVXZeroToNine = std::uint8_t;
+
+using TNVXCalcNotifyEvent = std::function<void(TNVXBaseClass* Sender)>;
+using TNVXLanguageChangeEvent = std::function<void(TNVXBaseClass* Sender, TNVXLanguage Language)>;
+
+class TNVXCalcEngine : public TNVXBaseClass {
+ public:
+  static constexpr int VariableCount = 10;
+
+  TNVXCalcEngine();
+  ~TNVXCalcEngine() override;
+
+  void ObjectFreed(TNVXBaseClass* Sender) override;
+
+  // --- Entry and display ---------------------------------------------------
+  void InputDigit(TNVXZeroToNine Digit);
+  void InputDecimalSeparator();
+  void InputThousandsSeparator();
+  void DoExp();
+  void DoChangeSign();
+  void InputBackspace();
+  // The C key: clears the entry, keeps pending operations.
+  void ClearDisplay();
+  // The AC key: clears everything but memory, variables and settings.
+  void AllClear();
+  // A finished number, written to the trail.
+  void InputValue(Extended Value);
+  // A number given as text (unreadable text is 0), without a trail line.
+  void InputString(const QString& Value);
+  QString GetDisplayStr() const { return FDisplayValue; }
+  QString GetLastError() const { return FLastError; }
+  // The engine's text for a key, in its language.
+  QString GetName(TNVXResCalc ResCalc) const;
+  // The entry being typed (empty when none).
+  const QString& Entry() const { return FValue; }
+
+  // --- Operators, brackets, percent ---------------------------------------
+  void DoAdd();
+  void DoSubtract();
+  void DoMultiply();
+  void DoDivide();
+  void DoRemainder();
+  void DoModulus();
+  void DoDiv();
+  void DoIntDiv();
+  void DoPower();
+  void DoPercent();
+  void InputLeftBracket();
+  void InputRightBracket();
+  // Evaluates everything pending and shows the result; no trail lines of its own.
+  void DoResult();
+  void DoEquals();
+
+  // --- Functions, constants, angle mode -----------------------------------
+  void DoSin();
+  void DoCos();
+  void DoTan();
+  void DoLog();
+  void DoLN();
+  void DoLg2();
+  void DoSqRoot();
+  void DoSquare();
+  void DoAbs();
+  void DoFloor();
+  void DoCeiling();
+  void DoSign();
+  void DoGamma();
+  void DoLnGamma();
+  void DoInvert();
+  void DoRound(std::int32_t Places);
+  void DoInv();
+  void DoHyp();
+  void InputPi();
+  void InputNaturalConstant();
+  void InputGamma();
+  void InputGoldenRatio();
+  void InputCatalansConstant();
+  void InputSpeedOfLight();
+  void InputGravity();
+  void InputRandom();
+  void ToggleAngleMode();
+  QString GetAngleModeStr() const;
+  // Pushes X, shows it and writes it to the trail.
+  virtual void InputConstant(Extended X);
+
+  // --- Paper trail ---------------------------------------------------------
+  // A separator line.
+  void PaperLine();
+  // The newest trail line; empty when there is none.
+  QString GetLastHistoryEntry() const;
+
+  // --- Memory, line list, variables ---------------------------------------
+  QString GetMemoryContents() const;
+  void MemoryAdd();
+  void MemorySubtract();
+  void MemoryClear();
+  void MemoryRecall();
+  void ClearHistory();
+  std::int32_t HistoryLength() const { return static_cast<std::int32_t>(FHistoryStack.size()); }
+  // The trail lines written since the last All Clear, oldest first.
+  const std::vector<QString>& History() const { return FHistoryStack; }
+  std::int32_t HistoryPosition() const { return FLastHistoryAccess; }
+  void SetHistoryPosition(std::int32_t Value) { FLastHistoryAccess = Value; }
+  // 0 to 9; other indexes read 0 and are not stored.
+  virtual Extended GetVariable(std::int32_t Index) const;
+  virtual void SetVariable(std::int32_t Index, Extended Value);
+  Extended Variable(std::int32_t Index) const { return GetVariable(Index); }
+
+  // --- Expression evaluation ----------------------------------------------
+  // Plays the text as keys on a cleared engine; never throws.
+  Extended EvaluateStr(const QString& S);
+
+  // --- Properties ----------------------------------------------------------
+  TNVXLanguage Language() const { return GetLanguage(); }
+  virtual TNVXLanguage GetLanguage() const { return FLanguage; }
+  virtual void SetLanguage(TNVXLanguage Value);
+  // Not owned; may be null. The display is not re-formatted on a change.
+  TNVXFloatFormatter* Formatter() const { return FFormatter; }
+  virtual void SetFormatter(TNVXFloatFormatter* Value);
+  // The current value: the entry, else the top operand, else 0.
+  Extended AsFloat() const { return GetAsFloat(); }
+  virtual Extended GetAsFloat() const;
+  void SetAsFloat(Extended Value) { InputValue(Value); }
+  Extended Memory() const { return FMemory; }
+  // Fires OnMemoryChange even for an unchanged value.
+  virtual void SetMemory(Extended Value);
+  bool BinaryPercent() const { return FBinaryPercent; }
+  virtual void SetBinaryPercent(bool Value);
+  bool Precedence() const { return FPrecedence; }
+  virtual void SetPrecedence(bool Value);
+  bool PrefixFunctions() const { return FPrefixFunctions; }
+  virtual void SetPrefixFunctions(bool Value);
+  bool OperatorSameLine() const { return FOperatorSameLine; }
+  virtual void SetOperatorSameLine(bool Value);
+  std::uint8_t MaxDisplayLength() const { return FMaxDisplayLength; }
+  virtual void SetMaxDisplayLength(std::uint8_t Value);
+  // Whether grads take part in ToggleAngleMode.
+  bool GradMode() const { return FEnableGrads; }
+  virtual void SetGradMode(bool Value);
+  bool MemoryHistory() const { return FMemoryHistory; }
+  virtual void SetMemoryHistory(bool Value);
+  TNVXAngleMode AngleMode() const { return FAngleMode; }
+  virtual void SetAngleMode(TNVXAngleMode Value);
+  std::uint8_t DecimalPlaces() const { return FDecimalPlaces; }
+  virtual void SetDecimalPlaces(std::uint8_t Value);
+  bool IgnoreError() const { return FIgnoreError; }
+  void SetIgnoreError(bool Value) { FIgnoreError = Value; }
+  bool IsInv() const { return FInv; }
+  bool IsHyp() const { return FHyp; }
+  QChar LastCh() const { return FLastCh; }
+
+  // --- Events (called only when assigned) ---------------------------------
+  TNVXCalcNotifyEvent OnClearToggles;
+  TNVXCalcNotifyEvent OnSetToggles;
+  TNVXCalcNotifyEvent OnHistoryChange;
+  TNVXCalcNotifyEvent OnDisplayChange;
+  TNVXCalcNotifyEvent OnError;
+  TNVXCalcNotifyEvent OnMemoryChange;
+  TNVXCalcNotifyEvent OnDecimalPlacesChange;
+  TNVXCalcNotifyEvent OnAngleModeChange;
+  TNVXLanguageChangeEvent OnLanguageChange;
+
+ protected:
+  // Trail line writers.
+  virtual void LogPaper();
+  virtual void Log2Paper();
+  virtual void LnPaper();
+  virtual void SinPaper();
+  virtual void CosPaper();
+  virtual void TanPaper();
+  // With Hold and OperatorSameLine on, S waits to start the next line.
+  virtual void AddHistory(const QString& S, bool Hold);
+  virtual void AddHistoryChar(QChar Ch, bool Hold);
+  virtual void AddHistoryValue(Extended X);
+
+  // One-argument computations; each ends by clearing the toggles.
+  virtual Extended CalcSin(Extended X);
+  virtual Extended CalcCos(Extended X);
+  virtual Extended CalcTan(Extended X);
+  virtual Extended CalcLog(Extended X);
+  virtual Extended CalcLog2(Extended X);
+  virtual Extended CalcLn(Extended X);
+  virtual Extended CalcSqRoot(Extended X);
+  virtual Extended CalcSquare(Extended X);
+  virtual Extended CalcAbs(Extended X);
+  virtual Extended CalcFloor(Extended X);
+  virtual Extended CalcCeiling(Extended X);
+  virtual Extended CalcSign(Extended X);
+  virtual Extended CalcGamma(Extended X);
+  virtual Extended CalcLnGamma(Extended X);
+
+ private:
+  enum class TFunctionKind { Trig, Log, Other };
+
+  // Entry and display helpers.
+  void AppendEntryChar(QChar Ch);
+  void SetDisplay(const QString& S);
+  QString FormatValue(Extended X) const;
+  void ShowValue(Extended X);
+  void ShowTop();
+  void ClearToggles();
+  void SetToggle(bool& Toggle, bool Value);
+  QChar DecimalSeparatorChar() const;
+  QChar ThousandSeparatorChar() const;
+  Extended EntryAsNumber() const;
+  [[noreturn]] void RaiseEngineError(TNVXResMath Id) const;
+  void ReportError(const QString& Message);
+  // Runs Fn; a library failure goes to the error procedure.
+  template <class F>
+  void Guarded(F&& Fn);
+
+  // Stacks.
+  void PushOperand(Extended X);
+  void PushOperator(QChar C);
+  bool HasOperands(int Count) const { return FOperandN + 1 >= Count; }
+  Extended& TopOperand() { return FOperandStack[static_cast<std::size_t>(FOperandN)]; }
+  QChar TopOperator() const { return FOperatorStack[static_cast<std::size_t>(FOperatorN)]; }
+  void PushEntry();
+  bool StopsReduction(QChar New, QChar Top) const;
+  void ApplyTopOperator();
+  void ApplyBinary(QChar C);
+  void ApplyFunction(QChar C);
+  void InputOperator(QChar Op);
+  bool IsOperatorChar(QChar C) const { return FOperatorStr.contains(C); }
+  bool IsFunctionChar(QChar C) const { return FFunctionStr.contains(C); }
+
+  // Functions.
+  QChar FunctionCode(QChar Plain, TFunctionKind Kind) const;
+  void WriteFunctionPaper(QChar Code);
+  QString FunctionPaperText(QChar Code) const;
+  void PrefixFunction(QChar Plain, TFunctionKind Kind);
+  void PostfixFunction(QChar Plain, TFunctionKind Kind);
+  void DoOtherFunction(QChar Code);
+  Extended Compute(QChar Code, Extended X);
+  Extended ToRadians(Extended X) const;
+  Extended FromRadians(Extended X) const;
+
+  // Memory.
+  void MemoryAddSub(bool Add);
+  void AddMemoryLine();
+
+  // Expression evaluation.
+  struct TExprContext;
+  bool ExpressionToCodes(const QString& S, QString& Codes, QString& UnknownWord) const;
+  void FlushWord(QString& Word, QString& Codes, QString& UnknownWord) const;
+  static QChar WordToCode(const QString& Word, QString& UnknownWord);
+  QString SubstituteVariables(const QString& S) const;
+  void PlayCode(QChar Code);
+
+  std::unique_ptr<TNVXCalculatorStrings> FStrings;
+  TNVXFloatFormatter* FFormatter = nullptr;
+  std::uint8_t FDecimalPlaces = 4;
+  QString FValue;
+  QString FDisplayValue;
+  QString FLastError;
+  QChar FLastCh = QLatin1Char(' ');
+  TNVXAngleMode FAngleMode = amRadians;
+  bool FInv = false;
+  bool FHyp = false;
+  std::int32_t FOperandN = -1;
+  std::array<Extended, VariableCount> FVariables{};
+  std::vector<Extended> FOperandStack;
+  Extended FMemory = 0;
+  std::int32_t FOperatorN = -1;
+  std::vector<QChar> FOperatorStack;
+  bool FBinaryPercent = false;
+  bool FPrefixFunctions = true;
+  bool FPrecedence = true;
+  bool FMemoryHistory = false;
+  std::vector<QString> FHistoryStack;
+  std::int32_t FLastHistoryAccess = -1;
+  std::uint8_t FMaxDisplayLength = 26;
+  bool FEnableGrads = false;
+  QString FHistoryHold;
+  bool FOperatorSameLine = false;
+  TNVXLanguage FLanguage = elEnglishInt;
+  bool FIgnoreError = false;
+  QString FOperatorStr;
+  QString FFunctionStr;
+  QString FUniaryStr;
+};
