@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "NVX.Resources.Colors.h"
 #include "NVX.Resources.Globals.h"
 #include "NVX.Resources.Math.h"
 
@@ -39,4 +40,71 @@ TEST(ProcessWideLookup, UsesOneDictionary) {
   EXPECT_EQ(GetMathTextIn(elSwedish, emtShapeTooSmall), u"Shape too small");
   EXPECT_EQ(&GlobalStrings(), &GlobalStrings());
   EXPECT_EQ(&MathStrings(), &MathStrings());
+}
+
+TEST(GlobalStrings, OnGetNameHasTheLastWord) {
+  TNVXGlobalStrings dict;
+  TNVXGlobalStrings* seenSender = nullptr;
+  dict.OnGetName = [&](TNVXGlobalStrings* Sender, TNVXLanguage, TNVXResGlobal Id, QString& Value) {
+    seenSender = Sender;
+    if (Id == egtYes) Value = QStringLiteral("X");
+  };
+  for (int language = elEnglishInt; language <= elUSER; ++language) {
+    const auto lang = static_cast<TNVXLanguage>(language);
+    EXPECT_EQ(dict.GetName(lang, egtYes), u"X") << language;
+    EXPECT_EQ(dict.GetName(lang, egtNo), GlobalStrings().GetName(lang, egtNo)) << language;
+  }
+  EXPECT_EQ(seenSender, &dict);
+  // The handler sees the value after fallback and may replace it for elUSER.
+  QString seen;
+  dict.OnGetName = [&](TNVXGlobalStrings*, TNVXLanguage, TNVXResGlobal, QString& Value) {
+    seen = Value;
+  };
+  EXPECT_EQ(dict.GetName(elUSER, egtEmpty), u"<empty>");
+  EXPECT_EQ(seen, u"<empty>");
+}
+
+TEST(MathStrings, OnGetNameOverridesOneId) {
+  TNVXMathStrings dict;
+  dict.OnGetName = [](TNVXMathStrings*, TNVXLanguage Language, TNVXResMath Id, QString& Value) {
+    if (Language == elUSER && Id == emtDivideByZero) Value = QStringLiteral("Nope");
+  };
+  EXPECT_EQ(dict.GetName(elUSER, emtDivideByZero), u"Nope");
+  EXPECT_EQ(dict.GetName(elUSER, emtInvalidValue), u"Invalid Value");
+  EXPECT_EQ(dict.GetName(elEnglishInt, emtDivideByZero), u"Division by Zero");
+  // The process-wide dictionary is a different object and is unaffected.
+  EXPECT_EQ(GetMathTextIn(elUSER, emtDivideByZero), u"Division by Zero");
+}
+
+TEST(Dictionaries, EveryIdHasAnEnglishText) {
+  for (int id = 0; id <= egtCustomFormat; ++id)
+    EXPECT_FALSE(GetGlobalTextIn(elEnglishInt, static_cast<TNVXResGlobal>(id)).isEmpty()) << id;
+  for (int id = 0; id <= emtVectorTooSmall; ++id)
+    EXPECT_FALSE(GetMathTextIn(elEnglishInt, static_cast<TNVXResMath>(id)).isEmpty()) << id;
+  for (int id = 0; id <= ecthYellowGreen; ++id)
+    EXPECT_FALSE(GetColorNameIn(elEnglishInt, static_cast<TNVXResColour>(id)).isEmpty()) << id;
+}
+
+TEST(Dictionaries, EveryLanguageGivesSomeTextForEveryId) {
+  for (int language = elEnglishInt; language <= elUSER; ++language) {
+    const auto lang = static_cast<TNVXLanguage>(language);
+    for (int id = 0; id <= egtCustomFormat; ++id)
+      EXPECT_FALSE(GetGlobalTextIn(lang, static_cast<TNVXResGlobal>(id)).isEmpty()) << language;
+    for (int id = 0; id <= emtVectorTooSmall; ++id)
+      EXPECT_FALSE(GetMathTextIn(lang, static_cast<TNVXResMath>(id)).isEmpty()) << language;
+    for (int id = 0; id <= ecthYellowGreen; ++id)
+      EXPECT_FALSE(GetColorNameIn(lang, static_cast<TNVXResColour>(id)).isEmpty()) << language;
+  }
+}
+
+TEST(Dictionaries, UnknownKeysGiveEmptyText) {
+  // Ids beyond the table, or so large that they would reach into another
+  // language's block of keys, give empty text rather than a wrong one.
+  EXPECT_TRUE(GetGlobalTextIn(elEnglishInt, static_cast<TNVXResGlobal>(79)).isEmpty());
+  EXPECT_TRUE(GetGlobalTextIn(elEnglishInt, static_cast<TNVXResGlobal>(1000)).isEmpty());
+  EXPECT_TRUE(GetGlobalTextIn(elEnglishInt, static_cast<TNVXResGlobal>(-1)).isEmpty());
+  EXPECT_TRUE(GetMathTextIn(elGerman, static_cast<TNVXResMath>(92)).isEmpty());
+  EXPECT_TRUE(GetColorNameIn(elUSER, static_cast<TNVXResColour>(227)).isEmpty());
+  // A language value outside the enumeration still falls back to English.
+  EXPECT_EQ(GetGlobalTextIn(static_cast<TNVXLanguage>(99), egtYes), u"Yes");
 }
