@@ -33,6 +33,9 @@ class TNVXBaseClass {
 
  private:
   std::vector<TNVXBaseClass*> FNotificationList;
+  // The objects this one listens to: a listener that goes away first signs
+  // off, so no notifier is left holding a dangling listener.
+  std::vector<TNVXBaseClass*> FNotifiers;
 };
 
 // Root of the components placed on the data module (formatter, calculator,
