@@ -1,0 +1,272 @@
+#include "NVX.Math.Tools.h"
+
+#include <cmath>
+#include <limits>
+
+#include "NVX.Math.FPU.h"
+
+namespace {
+
+// Bounds of the signed 64-bit and 32-bit ranges as exact floating-point values:
+// a value is convertible when Low <= V < High.
+constexpr Extended Int64LowExtended = -9223372036854775808.0L;
+constexpr Extended Int64HighExtended = 9223372036854775808.0L;
+constexpr double Int64LowDouble = -9223372036854775808.0;
+constexpr double Int64HighDouble = 9223372036854775808.0;
+constexpr Extended Int32LowExtended = -2147483648.0L;
+constexpr Extended Int32HighExtended = 2147483647.0L;
+
+// Converting a value outside the range is undefined in C++, so the range is
+// checked first; out of range (or NaN) is the invalid-operation error.
+std::int64_t TruncToInt64(Extended R) {
+  if (!(R >= Int64LowExtended && R < Int64HighExtended)) throw EInvalidOp();
+  return static_cast<std::int64_t>(R);
+}
+
+std::int64_t TruncToInt64(double R) {
+  if (!(R >= Int64LowDouble && R < Int64HighDouble)) throw EInvalidOp();
+  return static_cast<std::int64_t>(R);
+}
+
+// A running value of a power that left the range of its type.
+template <class T>
+T CheckedRunning(T V) {
+  if (std::isnan(V)) throw EInvalidOp();
+  if (std::isinf(V)) throw EOverflow();
+  return V;
+}
+
+// Y is integral (within the tolerance) and fits a signed 32-bit integer.
+bool IntegralInt32(Extended Y, std::int32_t& N) {
+  const Extended I = std::trunc(Y);
+  if (!SameFloat(Y, I, NVXEpsExtended, false)) return false;
+  if (!(I >= Int32LowExtended && I <= Int32HighExtended)) return false;
+  N = static_cast<std::int32_t>(I);
+  return true;
+}
+
+}  // namespace
+
+void RaiseMathError(TNVXResMath Id) {
+  throw EMathError(GetMathText(Id));
+}
+
+bool FloatIsZero(Extended X, Extended Tol) {
+  if (Tol == 0) Tol = NVXZeroExtended;
+  return std::fabs(X) < std::fabs(Tol);
+}
+
+bool DoubleIsZero(double X, double Tol) {
+  if (Tol == 0) Tol = NVXZeroDouble;
+  return std::fabs(X) < std::fabs(Tol);
+}
+
+Extended FloatTolerance(Extended A, Extended B, Extended Eps) {
+  if (A == 0 && B == 0) return std::fabs(Eps);
+  if (A == 0) return NVXSingleZeroFactor * std::fabs(B);
+  if (B == 0) return NVXSingleZeroFactor * std::fabs(A);
+  return std::fabs(Eps) * MinFloat(std::fabs(A), std::fabs(B));
+}
+
+double DoubleTolerance(double A, double B, double Eps) {
+  if (A == 0 && B == 0) return std::fabs(Eps);
+  if (A == 0) return static_cast<double>(NVXSingleZeroFactor) * std::fabs(B);
+  if (B == 0) return static_cast<double>(NVXSingleZeroFactor) * std::fabs(A);
+  return std::fabs(Eps) * MinDouble(std::fabs(A), std::fabs(B));
+}
+
+bool SameFloat(Extended A, Extended B, Extended Eps, bool ExactZero) {
+  const bool ZeroA = A == 0;
+  const bool ZeroB = B == 0;
+  if (ZeroA && ZeroB) return true;
+  if (!ZeroA && !ZeroB) return std::fabs(A - B) <= FloatTolerance(A, B, Eps);
+  if (ExactZero) return false;
+  return std::log10(std::fabs(ZeroA ? B : A)) < NVXZeroSideExpExtended;
+}
+
+bool SameDouble(double A, double B, double Eps, bool ExactZero) {
+  const bool ZeroA = A == 0;
+  const bool ZeroB = B == 0;
+  if (ZeroA && ZeroB) return true;
+  if (!ZeroA && !ZeroB) return std::fabs(A - B) <= DoubleTolerance(A, B, Eps);
+  if (ExactZero) return false;
+  return std::log10(std::fabs(ZeroA ? B : A)) < NVXZeroSideExpDouble;
+}
+
+bool NotSameFloat(Extended A, Extended B, Extended Eps, bool ExactZero) {
+  return !SameFloat(A, B, Eps, ExactZero);
+}
+
+bool NotSameDouble(double A, double B, double Eps, bool ExactZero) {
+  return !SameDouble(A, B, Eps, ExactZero);
+}
+
+bool GreaterFloat(Extended A, Extended B, Extended Eps) {
+  return A - B > FloatTolerance(A, B, Eps);
+}
+
+bool GreaterDouble(double A, double B, double Eps) {
+  return A - B > DoubleTolerance(A, B, Eps);
+}
+
+bool LessFloat(Extended A, Extended B, Extended Eps) {
+  return A - B < -FloatTolerance(A, B, Eps);
+}
+
+bool LessDouble(double A, double B, double Eps) {
+  return A - B < -DoubleTolerance(A, B, Eps);
+}
+
+// A value within the relative tolerance below an integer (representation
+// error) floors to that integer, and one just above an integer ceils to it.
+// The tolerance decides between the two neighbouring integers only, so large
+// integral values come back exactly instead of being pushed by the tolerance.
+std::int64_t FloorFloat(Extended X) {
+  const Extended Up = std::ceil(X);
+  return TruncToInt64(GreaterFloat(Up, X, NVXEpsExtended) ? std::floor(X) : Up);
+}
+
+std::int64_t FloorDouble(double X) {
+  const double Up = std::ceil(X);
+  return TruncToInt64(GreaterDouble(Up, X, NVXEpsDouble) ? std::floor(X) : Up);
+}
+
+std::int64_t CeilFloat(Extended X) {
+  const Extended Down = std::floor(X);
+  return TruncToInt64(LessFloat(Down, X, NVXEpsExtended) ? std::ceil(X) : Down);
+}
+
+std::int64_t CeilDouble(double X) {
+  const double Down = std::floor(X);
+  return TruncToInt64(LessDouble(Down, X, NVXEpsDouble) ? std::ceil(X) : Down);
+}
+
+std::int32_t FloorDivInt(std::int32_t A, std::int32_t B) {
+  if (B == 0) RaiseMathError(emtDivideByZero);
+  // The one quotient that does not fit: the machine would trap on it.
+  if (A == std::numeric_limits<std::int32_t>::min() && B == -1) RaiseMathError(emtIntegerOverflow);
+  const std::int32_t Q = A / B;
+  if ((A % B != 0) && ((A < 0) != (B < 0))) return Q - 1;
+  return Q;
+}
+
+Extended ModFloor(Extended X, Extended Y, Extended Tol) {
+  if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
+  const std::int64_t Q = FloorFloat(CheckedDiv(X, Y));
+  return FPUChecked([&] { return X - Y * static_cast<Extended>(Q); });
+}
+
+Extended DivFloor(Extended X, Extended Y, Extended Tol) {
+  if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
+  return static_cast<Extended>(FloorFloat(CheckedDiv(X, Y)));
+}
+
+Extended ModTrunc(Extended X, Extended Y, Extended Tol) {
+  if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
+  const Extended Q = std::trunc(CheckedDiv(X, Y));
+  return FPUChecked([&] { return X - Y * Q; });
+}
+
+Extended DivTrunc(Extended X, Extended Y, Extended Tol) {
+  if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
+  return std::trunc(CheckedDiv(X, Y));
+}
+
+// Zero and negative arguments never reach the platform's logarithm, whatever
+// the tolerance; an infinite argument is an overflow.
+Extended Log2Float(Extended X, Extended Tol) {
+  if (!(X >= std::fabs(Tol)) || !(X > 0)) RaiseMathError(emtValueGZero);
+  return FPUChecked([&] { return std::log(X) / NVXLn2; });
+}
+
+Extended Log10Float(Extended X, Extended Tol) {
+  if (!(X >= std::fabs(Tol)) || !(X > 0)) RaiseMathError(emtValueGZero);
+  return FPUChecked([&] { return std::log(X) / NVXLn10; });
+}
+
+double Log10Double(double X, double Tol) {
+  if (!(X >= std::fabs(Tol)) || !(X > 0)) RaiseMathError(emtValueGZero);
+  const double R = static_cast<double>(std::log(static_cast<Extended>(X)) / NVXLn10);
+  return CheckedRunning(R);
+}
+
+Extended IntPowerFloat(Extended X, std::int32_t N) {
+  if (N == 0) return 1;
+  if (std::isnan(X)) throw EInvalidOp();
+  if (FloatIsZero(X, 0)) {
+    if (N < 0) RaiseMathError(emtZeroToNegPower);
+    return 0;
+  }
+  if (SameFloat(X, 1, NVXEpsExtended, false)) return 1;
+  if (SameFloat(X, -1, NVXEpsExtended, false)) return (N % 2 != 0) ? -1 : 1;
+  // Square and multiply; every running value is checked, so a value beyond
+  // the range is an overflow, also when only its reciprocal is wanted.
+  std::int64_t E = N < 0 ? -static_cast<std::int64_t>(N) : N;
+  Extended Base = X;
+  Extended Result = 1;
+  while (E > 0) {
+    while (E % 2 == 0) {
+      E /= 2;
+      Base = CheckedRunning(Base * Base);
+    }
+    Result = CheckedRunning(Result * Base);
+    --E;
+  }
+  return N < 0 ? 1 / Result : Result;
+}
+
+double IntPowerDouble(double X, std::int32_t N) {
+  if (N == 0) return 1;
+  if (std::isnan(X)) throw EInvalidOp();
+  if (DoubleIsZero(X, 0)) {
+    if (N < 0) RaiseMathError(emtZeroToNegPower);
+    return 0;
+  }
+  if (SameDouble(X, 1, NVXEpsDouble, false)) return 1;
+  if (SameDouble(X, -1, NVXEpsDouble, false)) return (N % 2 != 0) ? -1 : 1;
+  // The running values are Doubles: beyond about 1.8E308 they overflow.
+  std::int64_t E = N < 0 ? -static_cast<std::int64_t>(N) : N;
+  double Base = X;
+  double Result = 1;
+  while (E > 0) {
+    while (E % 2 == 0) {
+      E /= 2;
+      Base = CheckedRunning(Base * Base);
+    }
+    Result = CheckedRunning(Result * Base);
+    --E;
+  }
+  return N < 0 ? 1 / Result : Result;
+}
+
+Extended PowerFloat(Extended X, Extended Y) {
+  if (std::isnan(X) || std::isnan(Y)) throw EInvalidOp();
+  if (FloatIsZero(Y, 0)) return 1;
+  if (FloatIsZero(X, 0)) {
+    if (Y < 0) RaiseMathError(emtZeroToNegPower);
+    return 0;
+  }
+  if (SameFloat(X, 1, NVXEpsExtended, false)) return 1;
+  std::int32_t N = 0;
+  if (IntegralInt32(Y, N)) return IntPowerFloat(X, N);
+  if (X < 0) RaiseMathError(emtInvalidXtoY);
+  return FPUChecked([&] { return std::exp(Y * std::log(X)); });
+}
+
+Extended TwoToPower(Extended X) {
+  if (std::isnan(X)) throw EInvalidOp();
+  if (FloatIsZero(X, 0)) return 1;
+  std::int32_t N = 0;
+  if (IntegralInt32(X, N)) return IntPowerDouble(2, N);
+  return FPUChecked([&] { return std::exp(X * NVXLn2); });
+}
+
+Extended RoundToDecimals(Extended X, std::int32_t Decimals) {
+  if (std::isnan(X)) throw EInvalidOp();
+  if (FloatIsZero(X, 0)) return 0;
+  const Extended C = IntPowerFloat(10, Decimals);
+  return FPUChecked([&] {
+    const Extended Scaled = X >= 0 ? X * C + NVXRoundingHalf : X * C - NVXRoundingHalf;
+    return std::trunc(Scaled) / C;
+  });
+}
