@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "NVX.Resources.Tables.h"
+#include "NVX.Resources.Translations.h"
 
 namespace {
 
@@ -92,24 +92,10 @@ constexpr std::array<const char16_t*, egtCustomFormat + 1> English = {
 static_assert(std::ranges::none_of(English, [](const char16_t* t) { return t == nullptr; }),
               "every global text needs its English text");
 
-constexpr TNVXTextEntry EnglishUS[] = {
-    {egtColor, u"color"},
-    {egtColors, u"colors"},
-};
-
-constexpr TNVXTextEntry German[] = {
-    {egtEmpty, u"<leer>"},
-};
-
-constexpr TNVXLanguageTexts Translations[] = {
-    {elEnglishUS, EnglishUS},
-    {elGerman, German},
-};
-
 }  // namespace
 
 TNVXGlobalStrings::TNVXGlobalStrings() {
-  NVXFillTexts(FStrings, English, Translations);
+  NVXFillTexts(FStrings, English, NVXGlobalTranslations());
 }
 
 QString TNVXGlobalStrings::GetName(TNVXLanguage Language, TNVXResGlobal Id) const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "NVX.Resources.Tables.h"
+#include "NVX.Resources.Translations.h"
 
 namespace {
 
@@ -104,26 +104,10 @@ constexpr std::array<const char16_t*, emtVectorTooSmall + 1> English = {
 static_assert(std::ranges::none_of(English, [](const char16_t* t) { return t == nullptr; }),
               "every math text needs its English text");
 
-// Finnish and Swedish carry a few texts in an English wording of their own.
-constexpr TNVXTextEntry NordicEnglish[] = {
-    {emtAngleTooLarge, u"Angle Magnitude too large"},
-    {emtNotDefinedForOne, u"Not defined for 1"},
-    {emtNotDefinedForValue, u"Not defined for that value"},
-    {emtSameValue, u"Cannot have same Value"},
-    {emtZeroToNegPower, u"Cannot Raise 0 to a negative power"},
-    {emtShapeTooSmall, u"Shape too small"},
-    {emtVectorTooSmall, u"Vector too small"},
-};
-
-constexpr TNVXLanguageTexts Translations[] = {
-    {elFinnish, NordicEnglish},
-    {elSwedish, NordicEnglish},
-};
-
 }  // namespace
 
 TNVXMathStrings::TNVXMathStrings() {
-  NVXFillTexts(FStrings, English, Translations);
+  NVXFillTexts(FStrings, English, NVXMathTranslations());
 }
 
 QString TNVXMathStrings::GetName(TNVXLanguage Language, TNVXResMath Id) const {

@@ -108,3 +108,41 @@ TEST(Dictionaries, UnknownKeysGiveEmptyText) {
   // A language value outside the enumeration still falls back to English.
   EXPECT_EQ(GetGlobalTextIn(static_cast<TNVXLanguage>(99), egtYes), u"Yes");
 }
+
+TEST(MathStrings, DivisionByZeroInSeveralLanguages) {
+  const std::pair<TNVXLanguage, const char16_t*> cases[] = {
+      {elEnglishInt, u"Division by Zero"}, {elEnglishUS, u"Division by Zero"},
+      {elGerman, u"Division durch Null"},  {elFrench, u"Division par 0"},
+      {elSpanish, u"División por Cero"},   {elCzech, u"Dělení nulou"},
+      {elRussian, u"Деление на ноль"},     {elSwedish, u"Division by Zero"},
+      {elFinnish, u"Division by Zero"},    {elUSER, u"Division by Zero"},
+  };
+  for (const auto& [language, text] : cases)
+    EXPECT_EQ(GetMathTextIn(language, emtDivideByZero), QString::fromUtf16(text)) << language;
+}
+
+TEST(MathStrings, NordicTablesHoldEnglishWording) {
+  const std::pair<TNVXResMath, const char16_t*> cases[] = {
+      {emtAngleTooLarge, u"Angle Magnitude too large"},
+      {emtNotDefinedForOne, u"Not defined for 1"},
+      {emtNotDefinedForValue, u"Not defined for that value"},
+      {emtSameValue, u"Cannot have same Value"},
+      {emtZeroToNegPower, u"Cannot Raise 0 to a negative power"},
+      {emtShapeTooSmall, u"Shape too small"},
+      {emtVectorTooSmall, u"Vector too small"},
+  };
+  for (const auto& [id, text] : cases) {
+    EXPECT_EQ(GetMathTextIn(elFinnish, id), QString::fromUtf16(text)) << id;
+    EXPECT_EQ(GetMathTextIn(elSwedish, id), QString::fromUtf16(text)) << id;
+  }
+  // Anything else in those languages is the international text.
+  EXPECT_EQ(GetMathTextIn(elSwedish, emtInvalidValue), u"Invalid Value");
+}
+
+TEST(GlobalStrings, GermanTexts) {
+  EXPECT_EQ(GetGlobalTextIn(elGerman, egtEmpty), u"<leer>");
+  EXPECT_EQ(GetGlobalTextIn(elGerman, egtOK), u"OK");  // no German entry of its own
+  EXPECT_EQ(GetGlobalTextIn(elGerman, egtYes), u"Ja");
+  // The library's default language is unaffected by the translations.
+  EXPECT_EQ(GetGlobalText(egtEmpty), u"<empty>");
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The translated texts of the global and math dictionaries, kept apart from
+// the English tables they fall back to.
+
+#include <span>
+
+#include "NVX.Resources.Tables.h"
+
+std::span<const TNVXLanguageTexts> NVXGlobalTranslations();
+std::span<const TNVXLanguageTexts> NVXMathTranslations();
