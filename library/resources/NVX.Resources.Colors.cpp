@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "NVX.Resources.Tables.h"
+#include "NVX.Resources.Translations.h"
 
 static_assert(ectCustomColor == 86 && ecthAliceBlue == 87 && ecthYellowGreen == 226,
               "colour ids are stored by number");
@@ -242,27 +242,10 @@ constexpr std::array<const char16_t*, ecthYellowGreen + 1> English = {
 static_assert(std::ranges::none_of(English, [](const char16_t* t) { return t == nullptr; }),
               "every colour needs its English name");
 
-constexpr TNVXTextEntry EnglishUS[] = {
-    {ectGrayText, u"Gray Text"},
-    {ectNone, u"No Color"},
-    {ectCustomColor, u"Custom Color ..."},
-    {ecthDarkGray, u"Dark Gray (HTML)"},
-    {ecthDarkSlateGray, u"Dark Slate Gray (HTML)"},
-    {ecthDimGray, u"Dim Gray (HTML)"},
-    {ecthGray, u"Gray (HTML)"},
-    {ecthLightGray, u"Light Gray (HTML)"},
-    {ecthLightSlateGray, u"Light Slate Gray (HTML)"},
-    {ecthSlateGray, u"Slate Gray (HTML)"},
-};
-
-constexpr TNVXLanguageTexts Translations[] = {
-    {elEnglishUS, EnglishUS},
-};
-
 }  // namespace
 
 TNVXColorNames::TNVXColorNames() {
-  NVXFillTexts(FStrings, English, Translations);
+  NVXFillTexts(FStrings, English, NVXColorTranslations());
 }
 
 QString TNVXColorNames::GetName(TNVXLanguage Language, TNVXResColour Id) const {

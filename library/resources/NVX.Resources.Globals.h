@@ -92,8 +92,8 @@ enum TNVXResGlobal : int {
 
 class TNVXGlobalStrings : public TNVXBaseClass {
  public:
-  using TGetNameEvent =
-      std::function<void(TNVXGlobalStrings* Sender, TNVXLanguage Language, TNVXResGlobal Id, QString& Value)>;
+  using TGetNameEvent = std::function<void(TNVXGlobalStrings* Sender, TNVXLanguage Language,
+                                           TNVXResGlobal Id, QString& Value)>;
 
   TNVXGlobalStrings();
   // The text in Language; a missing translation falls back to English, and

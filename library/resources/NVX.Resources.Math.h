@@ -105,8 +105,8 @@ enum TNVXResMath : int {
 
 class TNVXMathStrings : public TNVXBaseClass {
  public:
-  using TGetNameEvent =
-      std::function<void(TNVXMathStrings* Sender, TNVXLanguage Language, TNVXResMath Id, QString& Value)>;
+  using TGetNameEvent = std::function<void(TNVXMathStrings* Sender, TNVXLanguage Language,
+                                           TNVXResMath Id, QString& Value)>;
 
   TNVXMathStrings();
   // The text in Language; a missing translation falls back to English, and

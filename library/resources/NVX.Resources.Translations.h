@@ -1,5 +1,5 @@
 #pragma once
-// The translated texts of the global and math dictionaries, kept apart from
+// The translated texts of the global, math and colour dictionaries, kept apart from
 // the English tables they fall back to.
 
 #include <span>
@@ -8,3 +8,4 @@
 
 std::span<const TNVXLanguageTexts> NVXGlobalTranslations();
 std::span<const TNVXLanguageTexts> NVXMathTranslations();
+std::span<const TNVXLanguageTexts> NVXColorTranslations();

@@ -107,3 +107,12 @@ TEST(ColorNames, OverrideAndUserLanguage) {
   EXPECT_EQ(names.GetName(elEnglishInt, ectRed), u"Red");
   EXPECT_EQ(names.GetName(elUSER, ectBlue), u"Blue");
 }
+
+TEST(ColorNames, OtherLanguagesFallBackToEnglish) {
+  EXPECT_EQ(GetColorNameIn(elBrazPort, ectRed), u"Vermelho");
+  EXPECT_EQ(GetColorNameIn(elBrazPort, ecthAliceBlue), u"Alice Blue (HTML)");
+  EXPECT_EQ(GetColorNameIn(elChineseSimplified, ectBlack), QString::fromUtf16(u"黑色"));
+  EXPECT_EQ(GetColorNameIn(elGerman, ectNone), u"No Colour");
+  // Only the listed US texts differ: the basic grey keeps its international name.
+  EXPECT_EQ(GetColorNameIn(elEnglishUS, ectGray), u"Grey");
+}
