@@ -21,9 +21,10 @@ struct Nullable {
   Nullable() = default;
   Nullable(std::nullptr_t) {}
   Nullable(const T& Value) : FValue(Value), FNull(QStringLiteral("N")) {}
-  // Only the null pointer converts; any other pointer is a mistake.
+  // Only the null pointer converts; any other pointer is a mistake. A pointer
+  // that converts to T (a string literal for Nullable<QString>) is a value.
   template <class P>
-  Nullable(P* Pointer) {
+  requires(!std::is_convertible_v<P*, T>) Nullable(P* Pointer) {
     if (Pointer) throw Exception(GetGlobalText(egtPointerMustBeNil));
   }
 

@@ -105,3 +105,12 @@ TEST(Nullable, OtherTypesCompareExactly) {
   EXPECT_TRUE(Nullable<QString>(QStringLiteral("a")) < Nullable<QString>(QStringLiteral("b")));
   EXPECT_TRUE(Nullable<QString>() < Nullable<QString>(QString()));  // an empty text is a value
 }
+
+TEST(Nullable, TextThatConvertsIsAValueNotAPointer) {
+  // A string literal converts to QString: it must not be taken for a pointer.
+  const Nullable<QString> text("abc");
+  EXPECT_TRUE(text.IsNotNull());
+  EXPECT_EQ(text.Value(), u"abc");
+  const char* none = nullptr;
+  EXPECT_TRUE(Nullable<Extended>(none).IsNull());
+}
