@@ -47,6 +47,15 @@ bool IntegralInt32(Extended Y, std::int32_t& N) {
 
 }  // namespace
 
+double CheckedToDouble(Extended X) {
+  // Halfway between the largest Double and 2^1024: from here on the rounding
+  // goes to infinity.
+  static const Extended Limit = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+  if (std::isnan(X)) throw EInvalidOp();
+  if (std::fabs(X) >= Limit) throw EOverflow();
+  return static_cast<double>(X);
+}
+
 void RaiseMathError(TNVXResMath Id) {
   throw EMathError(GetMathText(Id));
 }

@@ -59,5 +59,13 @@ Extended PowerFloat(Extended X, Extended Y);
 Extended TwoToPower(Extended X);
 Extended RoundToDecimals(Extended X, std::int32_t Decimals);
 
-inline Extended MinFloat(Extended A, Extended B) { return A < B ? A : B; }
-inline double MinDouble(double A, double B) { return A < B ? A : B; }
+// Rounds X to a Double; NaN is EInvalidOp, a value beyond the Double range
+// EOverflow (a Double result never silently becomes infinite).
+double CheckedToDouble(Extended X);
+
+inline Extended MinFloat(Extended A, Extended B) {
+  return A < B ? A : B;
+}
+inline double MinDouble(double A, double B) {
+  return A < B ? A : B;
+}
