@@ -16,7 +16,11 @@ QString NVXLookupText(const std::unordered_map<int, QString>& Strings, TNVXLangu
   QString value;
   // An id outside a language's block would read another language's text.
   if (Id < 0 || Id >= 1000) return value;
-  if (auto it = Strings.find(NVXTextKey(Language, Id)); it != Strings.end()) value = it->second;
+  // A language outside the enumeration has no texts of its own (and its key
+  // might not fit an int).
+  const bool known = Language >= elEnglishInt && Language <= elUSER;
+  if (auto it = known ? Strings.find(NVXTextKey(Language, Id)) : Strings.end(); it != Strings.end())
+    value = it->second;
   if (Language != elEnglishInt && value.isEmpty())
     if (auto it = Strings.find(Id); it != Strings.end()) value = it->second;
   return value;

@@ -107,6 +107,9 @@ TEST(Dictionaries, UnknownKeysGiveEmptyText) {
   EXPECT_TRUE(GetColorNameIn(elUSER, static_cast<TNVXResColour>(227)).isEmpty());
   // A language value outside the enumeration still falls back to English.
   EXPECT_EQ(GetGlobalTextIn(static_cast<TNVXLanguage>(99), egtYes), u"Yes");
+  EXPECT_EQ(GetGlobalTextIn(static_cast<TNVXLanguage>(-5), egtYes), u"Yes");
+  EXPECT_EQ(GetMathTextIn(static_cast<TNVXLanguage>(2147483647), emtDivideByZero),
+            u"Division by Zero");
 }
 
 TEST(MathStrings, DivisionByZeroInSeveralLanguages) {
