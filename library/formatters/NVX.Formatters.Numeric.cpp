@@ -1,0 +1,566 @@
+// The free conversion functions between numbers and text.
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+#include "NVX.Formatters.Numeric.h"
+
+namespace {
+
+// The two precisions: what counts as zero and how many significant digits
+// a text may carry.
+struct TVariant {
+  long double ZeroBelow;
+  int Digits;
+};
+constexpr TVariant ExtendedVariant{5E-3240L, 18};
+constexpr TVariant DoubleVariant{5E-250L, 15};
+constexpr int MaxDecimals = 18;
+// A zero is written with the places asked for; this keeps a wild request
+// from building a huge text.
+constexpr int MaxZeroDecimals = 255;
+
+// A positive magnitude as decimal digits: Digits[0] stands at 10^Exp.
+struct TDecimal {
+  char Digits[24];
+  int Count = 0;
+  int Exp = 0;
+};
+
+// At most 18 significant digits, rounded to nearest with ties to even (the C
+// library rounds the exact binary value correctly in the current mode).
+void ToDecimal(long double M, TDecimal& D) {
+  char Buf[64];
+  const int N = std::snprintf(Buf, sizeof Buf, "%.17Le", M);
+  D.Count = 0;
+  D.Exp = 0;
+  if (N <= 0 || N >= static_cast<int>(sizeof Buf)) return;
+  int I = 0;
+  for (; Buf[I] && Buf[I] != 'e'; ++I)
+    if (Buf[I] >= '0' && Buf[I] <= '9' && D.Count < 18) D.Digits[D.Count++] = Buf[I];
+  if (Buf[I] == 'e') D.Exp = std::atoi(Buf + I + 1);
+}
+
+// Keeps Keep digits, rounding half up on the first dropped digit.
+void Cut(TDecimal& D, int Keep) {
+  if (Keep >= D.Count) return;
+  if (Keep < 0) {
+    D.Count = 0;
+    return;
+  }
+  const bool Up = D.Digits[Keep] >= '5';
+  D.Count = Keep;
+  if (!Up) return;
+  int I = Keep - 1;
+  while (I >= 0 && D.Digits[I] == '9') D.Digits[I--] = '0';
+  if (I >= 0) {
+    ++D.Digits[I];
+  } else {
+    // All nines (or nothing kept): a one at the next power of ten.
+    D.Digits[0] = '1';
+    if (D.Count == 0) D.Count = 1;
+    ++D.Exp;
+  }
+}
+
+char DigitAt(const TDecimal& D, int Power) {
+  const int I = D.Exp - Power;
+  return I >= 0 && I < D.Count ? D.Digits[I] : '0';
+}
+
+QString Latin(const char* S, int N) {
+  return QString::fromLatin1(S, N);
+}
+
+QString ExpImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                bool ShowPlusSign, const TFormatSettings& S, const TVariant& V) {
+  if (!std::isfinite(Value)) return QString();
+  const long double M = std::fabs(Value);
+  if (M < V.ZeroBelow && BlankWhenZero) return QString();
+  const int P = std::clamp(Decimals + 1, 2, V.Digits);
+  TDecimal D;
+  ToDecimal(M, D);
+  Cut(D, P);
+  if (M == 0) D.Exp = 0;
+
+  QString T;
+  T.reserve(P + 10);
+  if (Value < 0)
+    T += QLatin1Char('-');
+  else if (ShowPlusSign && Value > 0)
+    T += QLatin1Char('+');
+  T += QLatin1Char(DigitAt(D, D.Exp));
+  QString Frac;
+  for (int I = 1; I < P; ++I) Frac += QLatin1Char(DigitAt(D, D.Exp - I));
+  if (TrimTrailingZeroes && Decimals > 0) {
+    qsizetype L = Frac.size();
+    while (L > 0 && Frac.at(L - 1) == QLatin1Char('0')) --L;
+    Frac.truncate(L);
+  }
+  if (!Frac.isEmpty()) T += S.DecimalSeparator + Frac;
+  T += QLatin1Char('E');
+  T += D.Exp < 0 ? QLatin1Char('-') : QLatin1Char('+');
+  T += QString::number(std::abs(D.Exp));
+  return T;
+}
+
+QString FixedImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                  bool BracketsForNegative, bool ShowPlusSign, bool Grouped, bool LakhFormatting,
+                  const TFormatSettings& S, const TVariant& V) {
+  if (!std::isfinite(Value)) return QString();
+  const long double M = std::fabs(Value);
+  if (M < V.ZeroBelow) {
+    if (BlankWhenZero) return QString();
+    const int Z = std::clamp(Decimals, 0, MaxZeroDecimals);
+    if (TrimTrailingZeroes || Z == 0) return QStringLiteral("0");
+    return QStringLiteral("0") + S.DecimalSeparator + QString(Z, QLatin1Char('0'));
+  }
+  const int Places = std::clamp(Decimals, 0, MaxDecimals);
+  TDecimal D;
+  ToDecimal(M, D);
+  Cut(D, std::min(V.Digits, D.Exp + 1 + Places));
+  // An integer part beyond the significant digits has no fixed form.
+  if (D.Count > 0 && D.Exp >= V.Digits)
+    return ExpImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign, S, V);
+
+  char Int[MaxDecimals + 2];
+  int IntLen = 0;
+  if (D.Count == 0 || D.Exp < 0) {
+    Int[IntLen++] = '0';
+  } else {
+    for (int P = D.Exp; P >= 0; --P) Int[IntLen++] = DigitAt(D, P);
+  }
+  char Frac[MaxDecimals + 1];
+  int FracLen = 0;
+  for (int P = -1; P >= -Places; --P) Frac[FracLen++] = DigitAt(D, P);
+  if (TrimTrailingZeroes)
+    while (FracLen > 0 && Frac[FracLen - 1] == '0') --FracLen;
+
+  QString Body = Latin(Int, IntLen);
+  if (Grouped) Body = GroupDigits(Body, S, LakhFormatting);
+  if (FracLen > 0) {
+    Body += S.DecimalSeparator;
+    Body += Latin(Frac, FracLen);
+  }
+  // The sign follows the value, not its rounded text.
+  if (Value < 0)
+    return BracketsForNegative ? QLatin1Char('(') + Body + QLatin1Char(')')
+                               : QLatin1Char('-') + Body;
+  if (ShowPlusSign) return QLatin1Char('+') + Body;
+  return Body;
+}
+
+// Conversions to text never throw.
+template <class F>
+QString Guarded(F&& Fn) noexcept {
+  try {
+    return Fn();
+  } catch (...) {
+    return QString();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+locale_t CLocale() {
+  static locale_t L = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return L;
+}
+
+bool IsBlank(QChar C) {
+  return C.isSpace();
+}
+bool IsDigit(QChar C) {
+  return C.unicode() >= '0' && C.unicode() <= '9';
+}
+
+// Steps 1-4 of the lenient reading: the bare number text in Ascii (with "."
+// as separator), and whether a negative marker was seen.
+bool PrepareNumber(const QString& Text, const TFormatSettings& S, QByteArray& Ascii,
+                   bool& Negative) {
+  Negative = false;
+  const QChar Sep = S.DecimalSeparator;
+  const QChar Thou = S.ThousandSeparator;
+  // Steps 1 to 3 drop characters wherever they stand.
+  QString W;
+  W.reserve(Text.size());
+  for (const QChar C : Text) {
+    if (C == QLatin1Char('%') || C == Thou) continue;
+    if (C == QLatin1Char('(') || C == QLatin1Char(')')) {
+      Negative = true;
+      continue;
+    }
+    W += C;
+  }
+  qsizetype B = 0;
+  qsizetype E = W.size();
+  auto Trim = [&] {
+    while (B < E && IsBlank(W.at(B))) ++B;
+    while (E > B && IsBlank(W.at(E - 1))) --E;
+  };
+  Trim();
+  if (B == E) return false;
+  bool Dash = false;
+  while (B < E && W.at(B) == QLatin1Char('-')) ++B, Dash = true;
+  // A "-" right after an exponent letter is the exponent's sign still being
+  // typed ("3e-"), not a negative marker; step 4 drops it.
+  qsizetype Tail = E;
+  while (Tail > B && W.at(Tail - 1) == QLatin1Char('-')) --Tail;
+  const bool ExponentSign =
+      Tail > B && Tail < E &&
+      (W.at(Tail - 1) == QLatin1Char('e') || W.at(Tail - 1) == QLatin1Char('E'));
+  if (Tail < E && !ExponentSign) {
+    E = Tail;
+    Dash = true;
+  }
+  if (Dash) Negative = true;
+  Trim();
+  if (B == E) return false;
+  // Step 4: an unfinished exponent, separator or sign at the end is dropped.
+  for (;;) {
+    const QChar C = W.at(E - 1);
+    if (C == QLatin1Char('e') || C == QLatin1Char('E') || C == Sep || C == QLatin1Char('-') ||
+        C == QLatin1Char('+')) {
+      --E;
+      Trim();
+      if (B == E) return false;
+    } else {
+      break;
+    }
+  }
+
+  // Step 5 grammar: [sign] digits [sep digits] [e [sign] digits].
+  Ascii.clear();
+  Ascii.reserve(E - B + 2);
+  qsizetype I = B;
+  if (W.at(I) == QLatin1Char('+') || W.at(I) == QLatin1Char('-'))
+    Ascii += char(W.at(I++).unicode());
+  qsizetype Mantissa = 0;
+  while (I < E && IsDigit(W.at(I))) Ascii += char(W.at(I++).unicode()), ++Mantissa;
+  if (I < E && W.at(I) == Sep) {
+    Ascii += '.';
+    ++I;
+    while (I < E && IsDigit(W.at(I))) Ascii += char(W.at(I++).unicode()), ++Mantissa;
+  }
+  if (Mantissa == 0) return false;
+  if (I < E && (W.at(I) == QLatin1Char('e') || W.at(I) == QLatin1Char('E'))) {
+    Ascii += 'e';
+    ++I;
+    if (I < E && (W.at(I) == QLatin1Char('+') || W.at(I) == QLatin1Char('-')))
+      Ascii += char(W.at(I++).unicode());
+    qsizetype ExpDigits = 0;
+    while (I < E && IsDigit(W.at(I))) Ascii += char(W.at(I++).unicode()), ++ExpDigits;
+    if (ExpDigits == 0) return false;
+  }
+  return I == E;
+}
+
+template <class T, class Parse>
+bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& ParseFn) noexcept {
+  Value = 0;
+  try {
+    QByteArray Ascii;
+    bool Negative = false;
+    if (!PrepareNumber(Text, S, Ascii, Negative)) return false;
+    char* End = nullptr;
+    const T R = ParseFn(Ascii.constData(), &End);
+    if (End != Ascii.constData() + Ascii.size() || !std::isfinite(R)) return false;
+    Value = Negative ? -R : R;
+    return true;
+  } catch (...) {
+    Value = 0;
+    return false;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Writers
+
+QString ExtendedToFixedStr(Extended Value, int Decimals, bool BlankWhenZero,
+                           bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
+                           const TFormatSettings& Settings) {
+  return Guarded([&] {
+    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                     ShowPlusSign, false, false, Settings, ExtendedVariant);
+  });
+}
+
+QString ExtendedToFixedStr(Extended Value, int Decimals, bool BlankWhenZero,
+                           bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign) {
+  return ExtendedToFixedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                            ShowPlusSign, FormatSettings());
+}
+
+QString ExtendedToGroupedStr(Extended Value, int Decimals, bool BlankWhenZero,
+                             bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
+                             bool LakhFormatting, const TFormatSettings& Settings) {
+  return Guarded([&] {
+    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                     ShowPlusSign, true, LakhFormatting, Settings, ExtendedVariant);
+  });
+}
+
+QString ExtendedToGroupedStr(Extended Value, int Decimals, bool BlankWhenZero,
+                             bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
+                             bool LakhFormatting) {
+  return ExtendedToGroupedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes,
+                              BracketsForNegative, ShowPlusSign, LakhFormatting, FormatSettings());
+}
+
+QString ExtendedToExpStr(Extended Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                         bool ShowPlusSign, const TFormatSettings& Settings) {
+  return Guarded([&] {
+    return ExpImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign, Settings,
+                   ExtendedVariant);
+  });
+}
+
+QString ExtendedToExpStr(Extended Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                         bool ShowPlusSign) {
+  return ExtendedToExpStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign,
+                          FormatSettings());
+}
+
+QString DoubleToFixedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                         bool BracketsForNegative, bool ShowPlusSign,
+                         const TFormatSettings& Settings) {
+  return Guarded([&] {
+    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                     ShowPlusSign, false, false, Settings, DoubleVariant);
+  });
+}
+
+QString DoubleToFixedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                         bool BracketsForNegative, bool ShowPlusSign) {
+  return DoubleToFixedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                          ShowPlusSign, FormatSettings());
+}
+
+QString DoubleToGroupedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                           bool BracketsForNegative, bool ShowPlusSign, bool LakhFormatting,
+                           const TFormatSettings& Settings) {
+  return Guarded([&] {
+    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                     ShowPlusSign, true, LakhFormatting, Settings, DoubleVariant);
+  });
+}
+
+QString DoubleToGroupedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                           bool BracketsForNegative, bool ShowPlusSign, bool LakhFormatting) {
+  return DoubleToGroupedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
+                            ShowPlusSign, LakhFormatting, FormatSettings());
+}
+
+QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                       bool ShowPlusSign, const TFormatSettings& Settings) {
+  return Guarded([&] {
+    return ExpImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign, Settings,
+                   DoubleVariant);
+  });
+}
+
+QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
+                       bool ShowPlusSign) {
+  return DoubleToExpStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign,
+                        FormatSettings());
+}
+
+// ---------------------------------------------------------------------------
+// Readers
+
+bool TryTextToExtended(const QString& Text, const TFormatSettings& Settings, Extended& Value) {
+  return TryRead<Extended>(Text, Settings, Value,
+                           [](const char* S, char** End) { return strtold_l(S, End, CLocale()); });
+}
+
+bool TryTextToExtended(const QString& Text, Extended& Value) {
+  return TryTextToExtended(Text, FormatSettings(), Value);
+}
+
+Extended TextToExtended(const QString& Text) {
+  return TextToExtendedDef(Text, 0, FormatSettings());
+}
+
+Extended TextToExtended(const QString& Text, const TFormatSettings& Settings) {
+  return TextToExtendedDef(Text, 0, Settings);
+}
+
+Extended TextToExtendedDef(const QString& Text, Extended Default) {
+  return TextToExtendedDef(Text, Default, FormatSettings());
+}
+
+Extended TextToExtendedDef(const QString& Text, Extended Default, const TFormatSettings& Settings) {
+  Extended V = 0;
+  return TryTextToExtended(Text, Settings, V) ? V : Default;
+}
+
+bool TryTextToDouble(const QString& Text, const TFormatSettings& Settings, double& Value) {
+  return TryRead<double>(Text, Settings, Value,
+                         [](const char* S, char** End) { return strtod_l(S, End, CLocale()); });
+}
+
+bool TryTextToDouble(const QString& Text, double& Value) {
+  return TryTextToDouble(Text, FormatSettings(), Value);
+}
+
+double TextToDouble(const QString& Text) {
+  return TextToDoubleDef(Text, 0, FormatSettings());
+}
+
+double TextToDouble(const QString& Text, const TFormatSettings& Settings) {
+  return TextToDoubleDef(Text, 0, Settings);
+}
+
+double TextToDoubleDef(const QString& Text, double Default) {
+  return TextToDoubleDef(Text, Default, FormatSettings());
+}
+
+double TextToDoubleDef(const QString& Text, double Default, const TFormatSettings& Settings) {
+  double V = 0;
+  return TryTextToDouble(Text, Settings, V) ? V : Default;
+}
+
+bool TryTextToInt64(const QString& Text, const TFormatSettings& Settings, std::int64_t& Value) {
+  Value = 0;
+  const QString T = StripThousands(Text, Settings);
+  if (T.isEmpty()) return false;
+  qsizetype I = 0;
+  const qsizetype N = T.size();
+  while (I < N && IsBlank(T.at(I))) ++I;
+  bool Negative = false;
+  if (I < N && (T.at(I) == QLatin1Char('+') || T.at(I) == QLatin1Char('-'))) {
+    Negative = T.at(I) == QLatin1Char('-');
+    ++I;
+  }
+  unsigned Base = 10;
+  if (I < N &&
+      (T.at(I) == QLatin1Char('$') || T.at(I) == QLatin1Char('x') || T.at(I) == QLatin1Char('X'))) {
+    Base = 16;
+    ++I;
+  } else if (I + 1 < N && T.at(I) == QLatin1Char('0') &&
+             (T.at(I + 1) == QLatin1Char('x') || T.at(I + 1) == QLatin1Char('X'))) {
+    Base = 16;
+    I += 2;
+  }
+  // The magnitude may reach 2^63 for a negative value.
+  const std::uint64_t Limit = Negative ? std::uint64_t(1) << 63 : (std::uint64_t(1) << 63) - 1;
+  std::uint64_t Acc = 0;
+  bool Ok = true;
+  bool AnyDigit = false;
+  for (; I < N; ++I) {
+    const char16_t C = T.at(I).unicode();
+    unsigned Digit;
+    if (C >= '0' && C <= '9')
+      Digit = C - '0';
+    else if (Base == 16 && C >= 'a' && C <= 'f')
+      Digit = C - 'a' + 10;
+    else if (Base == 16 && C >= 'A' && C <= 'F')
+      Digit = C - 'A' + 10;
+    else {
+      Ok = false;
+      break;
+    }
+    if (Acc > (Limit - Digit) / Base) {
+      Ok = false;
+      break;
+    }
+    Acc = Acc * Base + Digit;
+    AnyDigit = true;
+  }
+  Value = Negative ? static_cast<std::int64_t>(0 - Acc) : static_cast<std::int64_t>(Acc);
+  return Ok && AnyDigit;
+}
+
+bool TryTextToInt(const QString& Text, const TFormatSettings& Settings, std::int32_t& Value) {
+  std::int64_t V = 0;
+  bool Ok = TryTextToInt64(Text, Settings, V);
+  if (V > std::numeric_limits<std::int32_t>::max()) {
+    V = std::numeric_limits<std::int32_t>::max();
+    Ok = false;
+  } else if (V < std::numeric_limits<std::int32_t>::min()) {
+    V = std::numeric_limits<std::int32_t>::min();
+    Ok = false;
+  }
+  Value = static_cast<std::int32_t>(V);
+  return Ok;
+}
+
+// ---------------------------------------------------------------------------
+// Grouping
+
+QString GroupDigits(const QString& Digits, const TFormatSettings& Settings, bool LakhFormatting) {
+  const qsizetype N = Digits.size();
+  if (N <= 3) return Digits;
+  QString R;
+  R.reserve(N + N / 2);
+  // Positions counted from the right where a separator goes before the digit.
+  for (qsizetype I = 0; I < N; ++I) {
+    const qsizetype FromRight = N - I;  // digits from here to the end
+    if (I > 0) {
+      const bool Boundary = LakhFormatting
+                                ? (FromRight == 3 || (FromRight > 3 && (FromRight - 3) % 2 == 0))
+                                : FromRight % 3 == 0;
+      if (Boundary) R += Settings.ThousandSeparator;
+    }
+    R += Digits.at(I);
+  }
+  return R;
+}
+
+QString StripThousands(const QString& Text, const TFormatSettings& Settings) {
+  QString R = Text;
+  R.remove(Settings.ThousandSeparator);
+  return R.trimmed();
+}
+
+QString InsertThousands(const QString& Text, bool LakhFormatting) {
+  return InsertThousands(Text, LakhFormatting, FormatSettings());
+}
+
+QString InsertThousands(const QString& Text, bool LakhFormatting, const TFormatSettings& Settings) {
+  return Guarded([&] {
+    QString T = StripThousands(Text, Settings);
+    if (T.isEmpty()) return T;
+    // Only the integer part of the mantissa is grouped: scanning starts left
+    // of the decimal separator, or left of an exponent, so that exponent
+    // digits are never grouped.
+    qsizetype Start = T.indexOf(Settings.DecimalSeparator);
+    if (Start < 0) {
+      Start = T.size();
+      for (qsizetype I = 0; I < T.size(); ++I)
+        if (T.at(I) == QLatin1Char('E') || T.at(I) == QLatin1Char('e')) {
+          Start = I;
+          break;
+        }
+    }
+    QString R;
+    R.reserve(T.size() + T.size() / 2);
+    int Count = 0;
+    int GroupSize = 3;
+    // Build the grouped part right to left, then reverse it.
+    for (qsizetype I = Start - 1; I >= 0; --I) {
+      const QChar C = T.at(I);
+      if (IsDigit(C)) {
+        ++Count;
+        if (Count > GroupSize) {
+          R += Settings.ThousandSeparator;
+          Count = 1;
+          if (LakhFormatting) GroupSize = 2;
+        }
+      } else {
+        Count = 0;
+      }
+      R += C;
+    }
+    std::reverse(R.begin(), R.end());
+    return R + T.mid(Start);
+  });
+}
