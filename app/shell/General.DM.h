@@ -1,0 +1,85 @@
+#pragma once
+// The application data module (its non-visual part): created before the
+// main window and destroyed after it, it owns the library objects every
+// window shares and fills the shared data at creation.
+
+#include <QString>
+#include <memory>
+
+class TNVXStoreCtrl;
+class TNVXFormatter;
+class TNVXUICtrl;
+class TNVXCalculator;
+
+// What the platform tells the data module at creation.
+struct TGeneralDMEnvironment {
+  QString AppFolder;      // the executable's folder
+  QString AppDataFolder;  // the user's configuration folder; empty when unknown
+  QString UserName;       // the login name; empty when unknown
+};
+
+// The values of this process and user.
+TGeneralDMEnvironment PlatformEnvironment();
+
+// The window styles of the application's style manager.
+enum TTMSStyle {
+  tsWindowsVista,
+  tsOffice2003Blue,
+  tsWindows7,
+  tsOffice2010Blue,
+  tsOffice2007Luna,
+  tsOffice2003Olive,
+  tsWindows8,
+  tsOffice2016White,
+  tsOffice2019White,
+  tsOffice2013LightGray,
+  tsOffice2003Silver,
+  tsOffice2007Obsidian,
+  tsOffice2010Black,
+  tsWindowsXP
+};
+
+class TGeneralDM {
+ public:
+  // Runs DataModuleCreate with the platform's values or the given ones.
+  TGeneralDM();
+  explicit TGeneralDM(const TGeneralDMEnvironment& Environment);
+  // Writes the buffered preference file when it still holds changes; an
+  // error cannot be reported from here, so call Close() first.
+  ~TGeneralDM();
+  TGeneralDM(const TGeneralDM&) = delete;
+  TGeneralDM& operator=(const TGeneralDM&) = delete;
+
+  TNVXStoreCtrl& StoreCtrl() { return *FStoreCtrl; }
+  TNVXFormatter& DefFormatter() { return *FDefFormatter; }
+  TNVXUICtrl& DefUICtrl() { return *FDefUICtrl; }
+  TNVXCalculator& NVXCalculator() { return *FNVXCalculator; }
+
+  // The preference file of this user, and the custom constants file.
+  QString PreferenceFileName() const;
+  QString CustomConstantsFileName() const;
+  // Writes the shared custom constants list to its file (replacing it).
+  // Throws Exception naming the file when that fails.
+  void SaveCustomConstants();
+
+  // Writes the preference file to disk and closes the store. Throws
+  // Exception naming the file when the write fails.
+  void Close();
+
+  // "Window Style" to the style manager's style; any other value gives
+  // tsWindowsVista.
+  static TTMSStyle MorvaneStyle2TMSStyle(int Style);
+
+ private:
+  void DataModuleCreate(const TGeneralDMEnvironment& Environment);
+
+  // Declaration order is creation order: the calculator refers to the
+  // formatter and the UI settings, so it goes first at destruction.
+  std::unique_ptr<TNVXFormatter> FDefFormatter;
+  std::unique_ptr<TNVXUICtrl> FDefUICtrl;
+  std::unique_ptr<TNVXCalculator> FNVXCalculator;
+  std::unique_ptr<TNVXStoreCtrl> FStoreCtrl;
+};
+
+// The application's settings of the shared UI settings object.
+void SetupDefaultUICtrl(TNVXUICtrl& UICtrl);
