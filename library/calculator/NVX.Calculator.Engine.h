@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "NVX.Classes.h"
+#include "NVX.Formatters.h"
 #include "NVX.Globals.h"
 #include "NVX.Math.Globals.h"
 #include "NVX.Resources.Calculator.h"
@@ -40,6 +42,9 @@ class TNVXCalcEngine : public TNVXBaseClass {
   TNVXCalcEngine();
   ~TNVXCalcEngine() override;
 
+  // Back to the starting state: cleared, default settings, variables 0.
+  // Memory and OperatorSameLine are left as they are.
+  void Reset() override;
   void ObjectFreed(TNVXBaseClass* Sender) override;
 
   // --- Entry and display ---------------------------------------------------
@@ -233,6 +238,8 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QChar DecimalSeparatorChar() const;
   QChar ThousandSeparatorChar() const;
   Extended EntryAsNumber() const;
+  // The settings of the formatter, or the process-wide ones without a formatter.
+  TFormatSettings Settings() const;
   [[noreturn]] void RaiseEngineError(TNVXResMath Id) const;
   void ReportError(const QString& Message);
   // Runs Fn; a library failure goes to the error procedure.
@@ -276,6 +283,7 @@ class TNVXCalcEngine : public TNVXBaseClass {
   static QChar WordToCode(const QString& Word, QString& UnknownWord);
   QString SubstituteVariables(const QString& S) const;
   void PlayCode(QChar Code);
+  void PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar DecimalSep);
 
   std::unique_ptr<TNVXCalculatorStrings> FStrings;
   TNVXFloatFormatter* FFormatter = nullptr;
@@ -308,4 +316,5 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString FOperatorStr;
   QString FFunctionStr;
   QString FUniaryStr;
+  std::mt19937_64 FRandom;
 };

@@ -1,0 +1,266 @@
+// Binary operators, precedence, brackets, percent and the result.
+
+#include "NVX.Calculator.Engine.Private.h"
+#include "NVX.Formatters.Numeric.h"
+#include "NVX.Math.FPU.h"
+#include "NVX.Math.Tools.h"
+
+namespace {
+
+// The Extended nearest to 0.01.
+constexpr Extended OnePercent = 0.01L;
+
+bool IsOneOf(QChar C, const char16_t* Set) {
+  for (; *Set; ++Set)
+    if (C == QChar(*Set)) return true;
+  return false;
+}
+
+}  // namespace
+
+void TNVXCalcEngine::DoAdd() {
+  InputOperator(QLatin1Char('+'));
+}
+void TNVXCalcEngine::DoSubtract() {
+  InputOperator(QLatin1Char('-'));
+}
+void TNVXCalcEngine::DoMultiply() {
+  InputOperator(QLatin1Char('*'));
+}
+void TNVXCalcEngine::DoDivide() {
+  InputOperator(QLatin1Char('/'));
+}
+void TNVXCalcEngine::DoRemainder() {
+  InputOperator(QLatin1Char('&'));
+}
+void TNVXCalcEngine::DoModulus() {
+  InputOperator(QLatin1Char('#'));
+}
+void TNVXCalcEngine::DoDiv() {
+  InputOperator(QLatin1Char('\\'));
+}
+void TNVXCalcEngine::DoIntDiv() {
+  InputOperator(QLatin1Char('|'));
+}
+
+void TNVXCalcEngine::DoPower() {
+  InputOperator(FInv ? QLatin1Char('@') : QLatin1Char('^'));
+  ClearToggles();
+}
+
+void TNVXCalcEngine::PushEntry() {
+  if (FValue.isEmpty()) return;
+  const Extended X = EntryAsNumber();
+  PushOperand(X);
+  AddHistoryValue(X);
+  FValue.clear();
+}
+
+bool TNVXCalcEngine::StopsReduction(QChar New, QChar Top) const {
+  if (FPrecedence && IsOneOf(New, u"*/&#\\|") && IsOneOf(Top, u"+-")) return true;
+  if (FPrecedence && IsOneOf(New, u"^@%") && IsOneOf(Top, u"*/+-")) return true;
+  if (Top == QLatin1Char('(')) return true;
+  return IsFunctionChar(New);
+}
+
+void TNVXCalcEngine::InputOperator(QChar Op) {
+  const bool SignKey = Op == QLatin1Char('+') || Op == QLatin1Char('-');
+  if (SignKey &&
+      ((FValue.isEmpty() && FOperandN < 0) || IsOperatorChar(FLastCh) || IsFunctionChar(FLastCh))) {
+    // A sign of the next number, not an operator.
+    AppendEntryChar(Op);
+    return;
+  }
+  Guarded([&] {
+    PushEntry();
+    while (FOperatorN >= 0 && !StopsReduction(Op, TopOperator())) ApplyTopOperator();
+    PushOperator(Op);
+    ShowTop();
+  });
+  switch (Op.unicode()) {
+    case u'^':
+      AddHistory(GetName(ectXpwrYPaper), true);
+      break;
+    case u'@':
+      AddHistory(GetName(ectXpwrInvYPaper), true);
+      break;
+    case u'&':
+      AddHistory(GetName(ectFPRemPaper), true);
+      break;
+    case u'#':
+      AddHistory(GetName(ectFPModPaper), true);
+      break;
+    case u'\\':
+      AddHistory(GetName(ectFPDivPaper), true);
+      break;
+    case u'|':
+      AddHistory(GetName(ectFPIntDivPaper), true);
+      break;
+    default:
+      AddHistoryChar(Op, true);
+  }
+  ClearToggles();
+  FLastCh = Op;
+}
+
+void TNVXCalcEngine::ApplyBinary(QChar C) {
+  if (!HasOperands(2)) {
+    if (!FIgnoreError) RaiseEngineError(emtInvalidEquation);
+    return;
+  }
+  const Extended Y = TopOperand();
+  const Extended X = FOperandStack[static_cast<std::size_t>(FOperandN - 1)];
+  Extended R = 0;
+  switch (C.unicode()) {
+    case u'+':
+      R = CheckedAdd(X, Y);
+      break;
+    case u'-':
+      R = CheckedSub(X, Y);
+      break;
+    case u'*':
+      R = CheckedMul(X, Y);
+      break;
+    case u'/':
+      if (Y == 0) RaiseEngineError(emtDivideByZero);
+      R = CheckedDiv(X, Y);
+      break;
+    case u'&':
+    case u'#':
+    case u'\\':
+    case u'|':
+      if (Y == 0) RaiseEngineError(emtDivideByZero);
+      R = FPUChecked([&] {
+        switch (C.unicode()) {
+          case u'&':
+            return ModTrunc(X, Y, NVXZeroExtended);
+          case u'#':
+            return ModFloor(X, Y, NVXZeroExtended);
+          case u'\\':
+            return DivFloor(X, Y, NVXZeroExtended);
+          default:
+            return DivTrunc(X, Y, NVXZeroExtended);
+        }
+      });
+      break;
+    case u'^':
+      R = FPUChecked([&] { return PowerFloat(X, Y); });
+      break;
+    case u'@': {
+      const Extended InvY = CheckedDiv(1, Y);
+      R = FPUChecked([&] { return PowerFloat(X, InvY); });
+      break;
+    }
+    case u'%':
+      R = CheckedMul(CheckedMul(X, OnePercent), Y);
+      break;
+    default:
+      return;
+  }
+  --FOperandN;
+  TopOperand() = R;
+}
+
+void TNVXCalcEngine::ApplyTopOperator() {
+  Guarded([&] {
+    const QChar C = TopOperator();
+    if (C == QLatin1Char('(')) {
+      // An unclosed bracket: nothing to compute.
+    } else if (C == QLatin1Char('%') && !FBinaryPercent) {
+      // A binary percent left pending when the option was switched off.
+      if (HasOperands(2)) {
+        const Extended X = FOperandStack[static_cast<std::size_t>(FOperandN - 1)];
+        TopOperand() = CheckedMul(CheckedMul(X, OnePercent), TopOperand());
+        ShowTop();
+      } else if (!FIgnoreError) {
+        RaiseEngineError(emtInvalidEquation);
+      }
+    } else if (IsFunctionChar(C)) {
+      ApplyFunction(C);
+    } else {
+      ApplyBinary(C);
+    }
+    --FOperatorN;
+  });
+}
+
+void TNVXCalcEngine::DoResult() {
+  Guarded([&] {
+    PushEntry();
+    while (FOperatorN >= 0) ApplyTopOperator();
+    if (FOperandN > 0) {
+      FOperandStack[0] = TopOperand();
+      FOperandN = 0;
+    }
+    if (FOperandN < 0) {
+      if (!FDisplayValue.contains(GetName(ectErrorMsg))) SetDisplay(QStringLiteral("0"));
+    } else {
+      ShowTop();
+    }
+  });
+  ClearToggles();
+}
+
+void TNVXCalcEngine::DoEquals() {
+  DoResult();
+  AddHistoryChar(QLatin1Char('='), true);
+  AddHistory(FDisplayValue, false);
+  FLastCh = QLatin1Char('=');
+}
+
+void TNVXCalcEngine::InputLeftBracket() {
+  if (FValue == QLatin1String("-")) {
+    // A lone minus before a bracket means -1 times the bracket.
+    InputDigit(1);
+    DoMultiply();
+  }
+  FValue.clear();
+  PushOperator(QLatin1Char('('));
+  ShowTop();
+  AddHistoryChar(QLatin1Char('('), true);
+  FLastCh = QLatin1Char('(');
+}
+
+void TNVXCalcEngine::InputRightBracket() {
+  PushEntry();
+  while (FOperatorN >= 0 && TopOperator() != QLatin1Char('(')) ApplyTopOperator();
+  if (FOperatorN >= 0) --FOperatorN;
+  ShowTop();
+  AddHistoryChar(QLatin1Char(')'), false);
+  FLastCh = QLatin1Char(')');
+}
+
+void TNVXCalcEngine::DoPercent() {
+  if (FBinaryPercent) {
+    InputOperator(QLatin1Char('%'));
+    ClearToggles();
+    FLastCh = NVXBlank;
+    return;
+  }
+  // An overflow here is a failure like any other: it goes to the error procedure.
+  Guarded([&] {
+    Extended R = 0;
+    if (!FValue.isEmpty()) {
+      const Extended P = EntryAsNumber();
+      if (FOperatorSameLine) {
+        AddHistory(FValue + QLatin1Char('%'), false);
+      } else {
+        AddHistory(FValue, false);
+        AddHistoryChar(QLatin1Char('%'), false);
+      }
+      if (FOperandN >= 0) R = CheckedMul(CheckedMul(TopOperand(), P), OnePercent);
+      PushOperand(R);
+    } else {
+      if (HasOperands(2)) {
+        const Extended X = FOperandStack[static_cast<std::size_t>(FOperandN - 1)];
+        R = CheckedMul(CheckedMul(TopOperand(), X), OnePercent);
+        TopOperand() = R;
+      } else {
+        PushOperand(R);
+      }
+      AddHistoryChar(QLatin1Char('%'), false);
+    }
+    FValue.clear();
+    ShowValue(R);
+  });
+}

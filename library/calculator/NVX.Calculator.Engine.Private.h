@@ -1,0 +1,28 @@
+#pragma once
+// Helpers shared by the engine's source files.
+
+#include <QChar>
+#include <cmath>
+#include <exception>
+#include <new>
+
+#include "NVX.Calculator.Engine.h"
+#include "NVX.Exceptions.h"
+
+// FLastCh after an operation that leaves a finished value.
+inline constexpr QChar NVXBlank = QChar(u' ');
+
+// A value that is not finite never enters the engine.
+inline void CheckFinite(Extended X) {
+  if (std::isnan(X)) throw EInvalidOp();
+  if (std::isinf(X)) throw EOverflow();
+}
+
+template <class F>
+void TNVXCalcEngine::Guarded(F&& Fn) {
+  try {
+    Fn();
+  } catch (const Exception& E) {
+    ReportError(E.Message());
+  }
+}

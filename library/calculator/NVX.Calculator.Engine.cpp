@@ -1,0 +1,348 @@
+// Engine state, settings, typed entry, the display and the error procedure.
+
+#include "NVX.Calculator.Engine.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "NVX.Calculator.Engine.Private.h"
+#include "NVX.Exceptions.h"
+#include "NVX.Formatters.Numeric.h"
+
+TNVXCalcEngine::TNVXCalcEngine()
+    : FStrings(std::make_unique<TNVXCalculatorStrings>()),
+      FRandom(
+          static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
+  FOperandStack.resize(20);
+  FOperatorStack.resize(20);
+  FOperatorStr = QStringLiteral("+-*/^@&#\\|E(");
+  FFunctionStr = QStringLiteral("LNWSCTDRUQlnwsctdruqafigGA%");
+  FUniaryStr = QStringLiteral("+-");
+  Reset();
+}
+
+TNVXCalcEngine::~TNVXCalcEngine() {
+  if (FFormatter) FFormatter->UnregisterForNotification(this);
+}
+
+void TNVXCalcEngine::Reset() {
+  AllClear();
+  FLanguage = NVXDefaultLanguage;
+  FMaxDisplayLength = 26;
+  FEnableGrads = false;
+  if (FBinaryPercent) SetBinaryPercent(false);
+  FPrefixFunctions = true;
+  FPrecedence = true;
+  FMemoryHistory = false;
+  FAngleMode = amRadians;
+  FDecimalPlaces = 4;
+  FIgnoreError = false;
+  FVariables.fill(0);
+}
+
+void TNVXCalcEngine::ObjectFreed(TNVXBaseClass* Sender) {
+  // A formatter going away must not leave a dangling reference behind.
+  if (Sender && Sender == FFormatter) FFormatter = nullptr;
+}
+
+// --- Settings ----------------------------------------------------------------
+
+void TNVXCalcEngine::SetLanguage(TNVXLanguage Value) {
+  if (Value == FLanguage) return;
+  FLanguage = Value;
+  if (OnLanguageChange) OnLanguageChange(this, Value);
+}
+
+void TNVXCalcEngine::SetFormatter(TNVXFloatFormatter* Value) {
+  if (Value == FFormatter) return;
+  if (FFormatter) FFormatter->UnregisterForNotification(this);
+  FFormatter = Value;
+  if (FFormatter) FFormatter->RegisterForNotification(this);
+}
+
+void TNVXCalcEngine::SetMemory(Extended Value) {
+  FMemory = Value;
+  if (OnMemoryChange) OnMemoryChange(this);
+}
+
+void TNVXCalcEngine::SetBinaryPercent(bool Value) {
+  if (Value == FBinaryPercent) return;
+  FBinaryPercent = Value;
+  // With binary percent on, "%" is an ordinary operator, not a function code.
+  if (FFunctionStr.endsWith(QLatin1Char('%')))
+    FFunctionStr.chop(1);
+  else
+    FFunctionStr += QLatin1Char('%');
+}
+
+void TNVXCalcEngine::SetPrecedence(bool Value) {
+  if (Value != FPrecedence) FPrecedence = Value;
+}
+
+void TNVXCalcEngine::SetPrefixFunctions(bool Value) {
+  if (Value != FPrefixFunctions) FPrefixFunctions = Value;
+}
+
+void TNVXCalcEngine::SetOperatorSameLine(bool Value) {
+  if (Value != FOperatorSameLine) FOperatorSameLine = Value;
+}
+
+void TNVXCalcEngine::SetMaxDisplayLength(std::uint8_t Value) {
+  if (Value != FMaxDisplayLength) FMaxDisplayLength = Value;
+}
+
+void TNVXCalcEngine::SetGradMode(bool Value) {
+  if (Value != FEnableGrads) FEnableGrads = Value;
+}
+
+void TNVXCalcEngine::SetMemoryHistory(bool Value) {
+  if (Value != FMemoryHistory) FMemoryHistory = Value;
+}
+
+void TNVXCalcEngine::SetAngleMode(TNVXAngleMode Value) {
+  if (Value == FAngleMode) return;
+  FAngleMode = Value;
+  if (OnAngleModeChange) OnAngleModeChange(this);
+}
+
+void TNVXCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
+  if (Value == FDecimalPlaces) return;
+  FDecimalPlaces = Value;
+  ShowValue(AsFloat());
+  if (OnDecimalPlacesChange) OnDecimalPlacesChange(this);
+}
+
+QString TNVXCalcEngine::GetName(TNVXResCalc ResCalc) const {
+  return FStrings->GetName(Language(), ResCalc);
+}
+
+// --- Display helpers ---------------------------------------------------------
+
+TFormatSettings TNVXCalcEngine::Settings() const {
+  return FFormatter ? FFormatter->GetFormatSettings() : FormatSettings();
+}
+
+QChar TNVXCalcEngine::DecimalSeparatorChar() const {
+  return FFormatter ? FFormatter->GetFormatSettings().DecimalSeparator
+                    : FormatSettings().DecimalSeparator;
+}
+
+QChar TNVXCalcEngine::ThousandSeparatorChar() const {
+  return FFormatter ? FFormatter->GetFormatSettings().ThousandSeparator
+                    : FormatSettings().ThousandSeparator;
+}
+
+Extended TNVXCalcEngine::EntryAsNumber() const {
+  if (FValue.isEmpty()) return 0;
+  // The entry is typed with the formatter's separators, so it is read with them.
+  const Extended X =
+      FFormatter ? TextToExtended(FValue, FFormatter->GetFormatSettings()) : TextToExtended(FValue);
+  // A number beyond the range of the type counts as unreadable.
+  return std::isfinite(X) ? X : 0;
+}
+
+void TNVXCalcEngine::SetDisplay(const QString& S) {
+  if (FFormatter && FFormatter->ShowThousands())
+    FDisplayValue =
+        InsertThousands(S, FFormatter->LakhFormatting(), FFormatter->GetFormatSettings());
+  else
+    FDisplayValue = S;
+  if (OnDisplayChange) OnDisplayChange(this);
+}
+
+QString TNVXCalcEngine::FormatValue(Extended X) const {
+  if (FFormatter) return FFormatter->ExtendedToStr(X, FDecimalPlaces);
+  return ExtendedToFixedStr(X, FDecimalPlaces);
+}
+
+void TNVXCalcEngine::ShowValue(Extended X) {
+  SetDisplay(FormatValue(X));
+}
+
+void TNVXCalcEngine::ShowTop() {
+  if (FOperandN >= 0)
+    ShowValue(TopOperand());
+  else
+    SetDisplay(QStringLiteral("0"));
+}
+
+void TNVXCalcEngine::ClearToggles() {
+  if (!FInv && !FHyp) return;
+  FInv = false;
+  FHyp = false;
+  if (OnClearToggles) OnClearToggles(this);
+}
+
+// --- Errors ------------------------------------------------------------------
+
+void TNVXCalcEngine::RaiseEngineError(TNVXResMath Id) const {
+  throw EMathError(GetMathTextIn(Language(), Id));
+}
+
+void TNVXCalcEngine::ReportError(const QString& Message) {
+  AllClear();
+  SetDisplay(GetName(ectErrorMsg));
+  FLastError = Message;
+  AddHistory(GetName(ectPaperErrLine), false);
+  if (OnError) OnError(this);
+}
+
+// --- Typed entry -------------------------------------------------------------
+
+void TNVXCalcEngine::AppendEntryChar(QChar Ch) {
+  if (FLastCh == QLatin1Char('=')) {
+    // A new number after a result starts a new calculation.
+    ClearToggles();
+    FOperandN = -1;
+    FOperatorN = -1;
+    FValue.clear();
+    FLastCh = NVXBlank;
+  }
+  if (FUniaryStr.contains(Ch) && FLastCh != QLatin1Char('E'))
+    FValue.prepend(Ch);
+  else
+    FValue.append(Ch);
+  if (FValue == QLatin1String("--") || FValue == QLatin1String("-+"))
+    FValue.clear();
+  else if (FValue == QLatin1String("+-"))
+    FValue = QStringLiteral("-");
+  SetDisplay(FValue);
+  ClearToggles();
+  FLastCh = Ch;
+}
+
+void TNVXCalcEngine::InputDigit(TNVXZeroToNine Digit) {
+  if (Digit > 9) return;
+  const QChar Sep = DecimalSeparatorChar();
+  if (FValue == QLatin1String("0")) FValue.clear();
+  AppendEntryChar(QChar(u'0' + Digit));
+  if (FValue.contains(Sep)) return;
+  if (EntryAsNumber() != 0) return;
+  // Runs of zeros collapse; the display keeps what was typed until the next key.
+  FValue = FValue.startsWith(QLatin1Char('-')) ? QStringLiteral("-0") : QStringLiteral("0");
+}
+
+void TNVXCalcEngine::InputDecimalSeparator() {
+  const QChar Sep = DecimalSeparatorChar();
+  FLastCh = QLatin1Char('.');
+  if (!FValue.contains(Sep)) {
+    if (FValue.isEmpty()) FValue = QStringLiteral("0");
+    FValue.append(Sep);
+  }
+  ClearToggles();
+  SetDisplay(FValue);
+}
+
+void TNVXCalcEngine::InputThousandsSeparator() {
+  FLastCh = QLatin1Char(',');
+  if (!FValue.isEmpty()) FValue.append(ThousandSeparatorChar());
+  ClearToggles();
+  SetDisplay(FValue);
+}
+
+void TNVXCalcEngine::DoExp() {
+  if (FValue.contains(QLatin1Char('E'))) return;
+  FValue.append(QLatin1Char('E'));
+  SetDisplay(FValue);
+  ClearToggles();
+  FLastCh = QLatin1Char('E');
+}
+
+void TNVXCalcEngine::DoChangeSign() {
+  if (!FValue.isEmpty()) {
+    const qsizetype P = FValue.indexOf(QLatin1Char('E'));
+    if (P < 0) {
+      if (EntryAsNumber() != 0) {
+        if (FValue.startsWith(QLatin1Char('-')))
+          FValue.remove(0, 1);
+        else
+          FValue.prepend(QLatin1Char('-'));
+      } else {
+        FValue = QStringLiteral("-");
+      }
+    } else {
+      bool Ok = false;
+      const qint64 E = FValue.mid(P + 1).toLongLong(&Ok);
+      const QString Head = FValue.left(P + 1);
+      if (Ok && E != 0 && E != std::numeric_limits<qint64>::min())
+        FValue = Head + QString::number(-E);
+      else
+        FValue = Head + QLatin1Char('-');
+    }
+    SetDisplay(FValue);
+  } else {
+    if (FOperandN < 0) PushOperand(0);
+    TopOperand() = -TopOperand();
+    ShowTop();
+    AddHistory(QStringLiteral("+/-"), false);
+  }
+  FLastCh = NVXBlank;
+}
+
+void TNVXCalcEngine::InputBackspace() {
+  if (!FValue.isEmpty()) {
+    FValue.chop(1);
+    SetDisplay(FValue);
+  }
+  ClearToggles();
+}
+
+void TNVXCalcEngine::ClearDisplay() {
+  ClearToggles();
+  FLastCh = NVXBlank;
+  FValue.clear();
+  SetDisplay(QStringLiteral("0"));
+}
+
+void TNVXCalcEngine::AllClear() {
+  FOperandN = -1;
+  FOperatorN = -1;
+  FLastError.clear();
+  ClearHistory();
+  ClearDisplay();
+}
+
+void TNVXCalcEngine::InputValue(Extended Value) {
+  Guarded([&] {
+    CheckFinite(Value);
+    PushOperand(Value);
+    ShowValue(Value);
+    FValue.clear();
+    FLastCh = NVXBlank;
+    AddHistory(FDisplayValue, false);
+  });
+}
+
+void TNVXCalcEngine::InputString(const QString& Value) {
+  Guarded([&] {
+    Extended X =
+        FFormatter ? TextToExtended(Value, FFormatter->GetFormatSettings()) : TextToExtended(Value);
+    if (!std::isfinite(X)) X = 0;
+    FValue.clear();
+    PushOperand(X);
+    ShowValue(X);
+    FLastCh = NVXBlank;
+  });
+}
+
+Extended TNVXCalcEngine::GetAsFloat() const {
+  if (!FValue.isEmpty()) return EntryAsNumber();
+  if (FOperandN >= 0) return FOperandStack[static_cast<std::size_t>(FOperandN)];
+  return 0;
+}
+
+// --- Stacks ------------------------------------------------------------------
+
+void TNVXCalcEngine::PushOperand(Extended X) {
+  if (static_cast<std::size_t>(FOperandN + 1) >= FOperandStack.size())
+    FOperandStack.resize(FOperandStack.size() * 2 + 5);
+  ++FOperandN;
+  TopOperand() = X;
+}
+
+void TNVXCalcEngine::PushOperator(QChar C) {
+  if (static_cast<std::size_t>(FOperatorN + 1) >= FOperatorStack.size())
+    FOperatorStack.resize(FOperatorStack.size() * 2 + 5);
+  ++FOperatorN;
+  FOperatorStack[static_cast<std::size_t>(FOperatorN)] = C;
+}
