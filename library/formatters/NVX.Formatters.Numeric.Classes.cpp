@@ -5,6 +5,7 @@
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Math.Tools.h"
 #include "NVX.Resources.Globals.h"
+#include "NVX.Strings.Tools.h"
 
 namespace {
 
@@ -137,6 +138,22 @@ std::int64_t TNVXIntegerFormatter::StrToInt64(const QString& ValueStr) const {
   std::int64_t V = 0;
   TryTextToInt64(ValueStr, GetFormatSettings(), V);
   return V;
+}
+
+std::uint32_t TNVXIntegerFormatter::HexToFixedUInt(const QString& ValueStr) const {
+  return HexToFixedUIntValue(ValueStr, GetFormatSettings());
+}
+
+QString TNVXIntegerFormatter::FixedUIntToHex(std::uint32_t Value) const {
+  return FixedUIntToHexStr(Value, BlankWhenZero(), Grouping(), GetFormatSettings());
+}
+
+QString TNVXIntegerFormatter::FixedUIntToZeroHex(std::uint32_t Value, int Length) const {
+  return FixedUIntToZeroHexStr(Value, Length, BlankWhenZero(), Grouping(), GetFormatSettings());
+}
+
+QString TNVXIntegerFormatter::FixedUIntToBinary(std::uint32_t Value) const {
+  return FixedUIntToBinaryStr(Value, BlankWhenZero(), Grouping(), GetFormatSettings());
 }
 
 // ---------------------------------------------------------------------------

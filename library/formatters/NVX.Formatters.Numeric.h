@@ -135,6 +135,12 @@ class TNVXIntegerFormatter : public TNVXBaseDataFormatter {
   // Lenient; clamps to the type's range, unreadable text gives 0.
   std::int32_t StrToInt(const QString& ValueStr) const;
   std::int64_t StrToInt64(const QString& ValueStr) const;
+  // Hexadecimal and binary text of unsigned 32-bit values, with this
+  // formatter's BlankWhenZero and Grouping (NVX.Strings.Tools).
+  std::uint32_t HexToFixedUInt(const QString& ValueStr) const;
+  QString FixedUIntToHex(std::uint32_t Value) const;
+  QString FixedUIntToZeroHex(std::uint32_t Value, int Length) const;
+  QString FixedUIntToBinary(std::uint32_t Value) const;
 
  private:
   bool FShowPlusSign = false;

@@ -171,3 +171,26 @@ TEST(StringsToolsTest, JunkTextNeverBreaksTheReaders) {
 }
 
 }  // namespace
+
+#include "NVX.Formatters.Numeric.h"
+
+namespace {
+
+TEST(StringsToolsTest, IntegerFormatterUsesItsBlankAndGrouping) {
+  TNVXIntegerFormatter fmt;
+  EXPECT_EQ(fmt.FixedUIntToHex(0), "0");
+  EXPECT_EQ(fmt.FixedUIntToZeroHex(255, 8), "000000FF");
+  EXPECT_EQ(fmt.FixedUIntToBinary(10), "1010");
+  EXPECT_EQ(fmt.HexToFixedUInt("0x1a"), 26u);
+  EXPECT_EQ(fmt.HexToFixedUInt("FG"), 15u);
+  fmt.SetGrouping(egByte);
+  fmt.SetBlankWhenZero(true);
+  EXPECT_EQ(fmt.FixedUIntToHex(0xABCDEF), "AB CD EF");
+  EXPECT_EQ(fmt.FixedUIntToHex(0), "");
+  EXPECT_EQ(fmt.FixedUIntToZeroHex(0, 4), "    ");
+  EXPECT_EQ(fmt.FixedUIntToZeroHex(0xFF, 4), "00 FF");
+  EXPECT_EQ(fmt.FixedUIntToBinary(255), "1111 1111");
+  EXPECT_EQ(fmt.HexToFixedUInt("AB CD EF"), 0xABCDEFu);
+}
+
+}  // namespace
