@@ -28,12 +28,23 @@ std::int64_t TruncToInt64(double R) {
   return static_cast<std::int64_t>(R);
 }
 
-// A running value of a power that left the range of its type.
+// X to the power E > 0 by square and multiply; false when a running value
+// (a square or a partial product) leaves the range of T.
 template <class T>
-T CheckedRunning(T V) {
-  if (std::isnan(V)) throw EInvalidOp();
-  if (std::isinf(V)) throw EOverflow();
-  return V;
+bool SquareMultiply(T X, std::int64_t E, T& Result) {
+  T Base = X;
+  Result = 1;
+  while (E > 0) {
+    while (E % 2 == 0) {
+      E /= 2;
+      Base = Base * Base;
+      if (std::isinf(Base)) return false;
+    }
+    Result = Result * Base;
+    if (std::isinf(Result)) return false;
+    --E;
+  }
+  return true;
 }
 
 // Y is integral (within the tolerance) and fits a signed 32-bit integer.
@@ -195,8 +206,7 @@ Extended Log10Float(Extended X, Extended Tol) {
 
 double Log10Double(double X, double Tol) {
   if (!(X >= std::fabs(Tol)) || !(X > 0)) RaiseMathError(emtValueGZero);
-  const double R = static_cast<double>(std::log(static_cast<Extended>(X)) / NVXLn10);
-  return CheckedRunning(R);
+  return CheckedToDouble(FPUChecked([&] { return std::log(static_cast<Extended>(X)) / NVXLn10; }));
 }
 
 Extended IntPowerFloat(Extended X, std::int32_t N) {
@@ -208,20 +218,19 @@ Extended IntPowerFloat(Extended X, std::int32_t N) {
   }
   if (SameFloat(X, 1, NVXEpsExtended, false)) return 1;
   if (SameFloat(X, -1, NVXEpsExtended, false)) return (N % 2 != 0) ? -1 : 1;
-  // Square and multiply; every running value is checked, so a value beyond
-  // the range is an overflow, also when only its reciprocal is wanted.
-  std::int64_t E = N < 0 ? -static_cast<std::int64_t>(N) : N;
-  Extended Base = X;
+  const std::int64_t E = N < 0 ? -static_cast<std::int64_t>(N) : N;
   Extended Result = 1;
-  while (E > 0) {
-    while (E % 2 == 0) {
-      E /= 2;
-      Base = CheckedRunning(Base * Base);
-    }
-    Result = CheckedRunning(Result * Base);
-    --E;
+  if (N > 0) {
+    if (!SquareMultiply(X, E, Result)) throw EOverflow();
+    return Result;
   }
-  return N < 0 ? 1 / Result : Result;
+  if (SquareMultiply(X, E, Result) && std::fabs(Result) >= std::numeric_limits<Extended>::min())
+    return 1 / Result;
+  // The power left the normal range. If it overflowed, its reciprocal is tiny
+  // or underflows to zero; if it became tiny, its reciprocal overflows. The
+  // powers of 1/X tell which, without a false overflow.
+  if (!SquareMultiply(CheckedDiv(1, X), E, Result)) throw EOverflow();
+  return Result;
 }
 
 double IntPowerDouble(double X, std::int32_t N) {
@@ -233,19 +242,18 @@ double IntPowerDouble(double X, std::int32_t N) {
   }
   if (SameDouble(X, 1, NVXEpsDouble, false)) return 1;
   if (SameDouble(X, -1, NVXEpsDouble, false)) return (N % 2 != 0) ? -1 : 1;
-  // The running values are Doubles: beyond about 1.8E308 they overflow.
-  std::int64_t E = N < 0 ? -static_cast<std::int64_t>(N) : N;
-  double Base = X;
+  // The running values are Doubles: beyond about 1.8E308 they overflow, also
+  // when only the reciprocal is wanted.
+  const std::int64_t E = N < 0 ? -static_cast<std::int64_t>(N) : N;
   double Result = 1;
-  while (E > 0) {
-    while (E % 2 == 0) {
-      E /= 2;
-      Base = CheckedRunning(Base * Base);
-    }
-    Result = CheckedRunning(Result * Base);
-    --E;
-  }
-  return N < 0 ? 1 / Result : Result;
+  if (!SquareMultiply(X, E, Result)) throw EOverflow();
+  if (N > 0) return Result;
+  if (Result == 0) throw EOverflow();
+  // A subnormal power has lost digits: its reciprocal, near the top of the
+  // range, comes from the Extended power instead.
+  if (std::fabs(Result) < std::numeric_limits<double>::min())
+    return CheckedToDouble(IntPowerFloat(X, N));
+  return 1 / Result;
 }
 
 Extended PowerFloat(Extended X, Extended Y) {
@@ -271,9 +279,19 @@ Extended TwoToPower(Extended X) {
 }
 
 Extended RoundToDecimals(Extended X, std::int32_t Decimals) {
+  // Scale limits of Extended: no value has digits further right than the
+  // first, and every value is less than half a unit of the second.
+  constexpr std::int32_t MaxDecimals = 4930;
+  constexpr std::int32_t MinDecimals = -4933;
+  // From this scaled magnitude on the value has no fraction left to round.
+  static const Extended Integral = std::ldexp(1.0L, 64);
   if (std::isnan(X)) throw EInvalidOp();
+  if (std::isinf(X)) throw EOverflow();
   if (FloatIsZero(X, 0)) return 0;
+  if (Decimals > MaxDecimals) return X;
+  if (Decimals < MinDecimals) return 0;
   const Extended C = IntPowerFloat(10, Decimals);
+  if (std::fabs(X) * C >= Integral) return X;
   return FPUChecked([&] {
     const Extended Scaled = X >= 0 ? X * C + NVXRoundingHalf : X * C - NVXRoundingHalf;
     return std::trunc(Scaled) / C;

@@ -256,11 +256,23 @@ TEST(MathTools, IntPower) {
   EXPECT_EQ(IntPowerFloat(0.5L, 100000), 0);  // underflow is fine
   EXPECT_EQ(MathErrorOf([] { IntPowerFloat(0, -2); }), "Cannot Raise 0 to a Negative Power");
   EXPECT_THROW(IntPowerFloat(2, 20000), EOverflow);
-  EXPECT_THROW(IntPowerFloat(2, INT32_MIN), EOverflow);
+  EXPECT_THROW(IntPowerFloat(2, INT32_MAX), EOverflow);
+  EXPECT_THROW(IntPowerFloat(0.5L, -20000), EOverflow);
+  // A negative power whose reciprocal would overflow is a tiny value (or an
+  // underflow to zero), not an overflow.
+  EXPECT_EQ(IntPowerFloat(2, -16400), std::ldexp(1.0L, -16400));
+  EXPECT_EQ(IntPowerFloat(2, INT32_MIN), 0);
+  EXPECT_TRUE(SameFloat(IntPowerFloat(10, -4940), 1E-4940L, 1E-10L, true));
+  EXPECT_EQ(PowerFloat(10, -5000), 0);
   EXPECT_EQ(IntPowerDouble(2, 10), 1024);
   EXPECT_EQ(IntPowerDouble(2, -1), 0.5);
   EXPECT_THROW(IntPowerDouble(10, 309), EOverflow);
   EXPECT_THROW(IntPowerDouble(10, -309), EOverflow);
+  EXPECT_THROW(IntPowerDouble(0.5, -1100), EOverflow);
+  EXPECT_THROW(IntPowerDouble(0.1, -400), EOverflow);
+  EXPECT_EQ(IntPowerDouble(0.5, -1023), std::ldexp(1.0, 1023));
+  // A subnormal running product: the reciprocal keeps its digits.
+  EXPECT_NEAR(IntPowerDouble(0.1, -308) / 1E308, 1, 5E-14);
   EXPECT_EQ(IntPowerDouble(1E-251, 3), 0);  // below the Double zero threshold
   EXPECT_EQ(MathErrorOf([] { IntPowerDouble(1E-251, -1); }), "Cannot Raise 0 to a Negative Power");
 }
@@ -302,7 +314,17 @@ TEST(MathTools, RoundToDecimalsTable) {
     EXPECT_TRUE(SameFloat(RoundToDecimals(C.X, C.Decimals), C.Expected, 1E-17L, true))
         << double(C.X) << " to " << C.Decimals;
   }
-  EXPECT_THROW(RoundToDecimals(1E4000L, 1000), EOverflow);
+  // Values without digits at the rounding place come back unchanged instead
+  // of overflowing on the way.
+  EXPECT_EQ(RoundToDecimals(1E4000L, 1000), 1E4000L);
+  EXPECT_EQ(RoundToDecimals(-1E4931L, 18), -1E4931L);
+  EXPECT_EQ(RoundToDecimals(1.5L, 100000), 1.5L);
+  EXPECT_EQ(RoundToDecimals(1E4000L, -5000), 0);
+  EXPECT_EQ(RoundToDecimals(1E4932L, INT32_MIN), 0);
+  EXPECT_TRUE(SameFloat(RoundToDecimals(1.15E4932L, -4932), 1E4932L, 1E-17L, true));
+  EXPECT_TRUE(SameFloat(RoundToDecimals(123.456L, 18), 123.456L, 1E-17L, true));
+  EXPECT_THROW(RoundToDecimals(INFINITY, 2), EOverflow);
+  EXPECT_THROW(RoundToDecimals(NAN, 2), EInvalidOp);
 }
 
 }  // namespace
