@@ -300,7 +300,7 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor, QString& S
     double W = std::trunc(M);
     Str2 = Fixed(Factor * (M - W), FDecimalPlaces);
     // A sub-unit that rounds up to a whole unit carries.
-    if (Str2 == Fixed(Factor, FDecimalPlaces)) {
+    if (Factor > 0 && Str2 == Fixed(Factor, FDecimalPlaces)) {
       Str2 = Fixed(0, FDecimalPlaces);
       W += 1;
     }
@@ -329,11 +329,11 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor1, double Fa
     const double Minutes = Factor1 * (M - W);
     double WholeMinutes = std::trunc(Minutes);
     Str3 = Fixed(Factor2 * (Minutes - WholeMinutes), FDecimalPlaces);
-    if (Str3 == Fixed(Factor2, FDecimalPlaces)) {
+    if (Factor2 > 0 && Str3 == Fixed(Factor2, FDecimalPlaces)) {
       Str3 = Fixed(0, FDecimalPlaces);
       WholeMinutes += 1;
     }
-    if (WholeMinutes >= Factor1) {
+    if (Factor1 > 0 && WholeMinutes >= Factor1) {
       WholeMinutes -= Factor1;
       W += 1;
     }

@@ -116,6 +116,10 @@ TEST(NumericWritersTest, ExponentForm) {
       {1.0L / 3.0L, 30, false, false, false, "3.33333333333333333E-1"},
       {1E-4000L, 2, false, false, false, "1.00E-4000"},
       {1E4000L, 1, false, false, false, "1.0E+4000"},
+      // Ties at the 18th digit go to even before the cut.
+      {1000000000000000005.0L, 17, false, false, false, "1.00000000000000000E+18"},
+      {1000000000000000015.0L, 17, false, false, false, "1.00000000000000002E+18"},
+      {1000000000000000025.0L, 17, false, false, false, "1.00000000000000002E+18"},
   };
   const TFormatSettings S = UsSettings();
   for (const Case& C : Cases)
