@@ -2,6 +2,8 @@
 
 #include "NVX.Formatters.Numeric.h"
 
+#include "NVX.Formatters.Date.h"
+
 // A forwarded setter: compare, set the formatter's option, then signal.
 #define NVX_FORWARD(Section, Formatter, Name, Type) \
   void Section::Set##Name(Type Value) {             \
@@ -146,7 +148,8 @@ TNVXFormatter::TNVXFormatter(TNVXBaseComponent* AOwner)
       FIntegerSettings(std::make_unique<TNVXIntegerSection>()),
       FFloatSettings(std::make_unique<TNVXFloatSection>()),
       FCurrencySettings(std::make_unique<TNVXCurrencySection>()),
-      FPercentSettings(std::make_unique<TNVXPercentSection>()) {
+      FPercentSettings(std::make_unique<TNVXPercentSection>()),
+      FDateSettings(std::make_unique<TNVXDateSection>()) {
   auto Provide = [this](TNVXBaseDataFormatter*, TFormatSettings& Settings) {
     ProvideSettings(Settings);
   };
@@ -154,6 +157,7 @@ TNVXFormatter::TNVXFormatter(TNVXBaseComponent* AOwner)
   FFloatSettings->OnCustomFormatting() = Provide;
   FCurrencySettings->OnCustomFormatting() = Provide;
   FPercentSettings->OnCustomFormatting() = Provide;
+  FDateSettings->OnCustomFormatting() = Provide;
 
   FFormatSettings->OnChange = [this](TNVXBaseSection*) { FormatSettingsChanged(); };
   FNullSettings->OnChange = [this](TNVXBaseSection*) { SectionChanged(OnNullSettingsChange); };
@@ -167,10 +171,13 @@ TNVXFormatter::TNVXFormatter(TNVXBaseComponent* AOwner)
   FPercentSettings->OnChange = [this](TNVXBaseSection*) {
     SectionChanged(OnPercentSettingsChange);
   };
+  FDateSettings->OnChange = [this](TNVXBaseSection*) { SectionChanged(OnDateSettingsChange); };
 }
 
 TNVXFormatter::~TNVXFormatter() {
   OnChange = nullptr;
+  FDateSettings->OnCustomFormatting() = nullptr;
+  FDateSettings->OnChange = nullptr;
   // The sections must not call back into a component that is going away.
   for (TNVXIntegerSection* S : {static_cast<TNVXIntegerSection*>(FIntegerSettings.get()),
                                 static_cast<TNVXIntegerSection*>(FFloatSettings.get()),
@@ -181,6 +188,14 @@ TNVXFormatter::~TNVXFormatter() {
   }
   FNullSettings->OnChange = nullptr;
   FFormatSettings->OnChange = nullptr;
+}
+
+TNVXDateFormatter& TNVXFormatter::DateFormatter() {
+  return FDateSettings->DateFormatter();
+}
+
+const TNVXDateFormatter& TNVXFormatter::DateFormatter() const {
+  return FDateSettings->DateFormatter();
 }
 
 void TNVXFormatter::ProvideSettings(TFormatSettings& Settings) const {
@@ -195,6 +210,7 @@ void TNVXFormatter::FormatSettingsChanged() {
   FFloatSettings->SetCustomSettings(R);
   FCurrencySettings->SetCustomSettings(R);
   FPercentSettings->SetCustomSettings(R);
+  FDateSettings->SetCustomSettings(R);
   if (FLoading) return;
   if (OnFormatSettingsChange) OnFormatSettingsChange(this);
   if (OnChange) OnChange(this);

@@ -68,7 +68,7 @@ double TextToDoubleDef(const QString& Text, double Default, const TFormatSetting
 
 // Lenient integer reader: decimal, or hexadecimal after "$", "x" or "0x".
 // Reads as far as the text allows; false when anything was left unread, the
-// text was empty or the value had to be clamped.
+// text was empty or the value had to be clamped (beyond 64 bits it saturates).
 bool TryTextToInt64(const QString& Text, const TFormatSettings& Settings, std::int64_t& Value);
 // The same, clamped to the signed 32-bit range.
 bool TryTextToInt(const QString& Text, const TFormatSettings& Settings, std::int32_t& Value);
@@ -389,6 +389,9 @@ class TNVXNullSection : public TNVXBaseSection {
 // data kind. A change of the settings section is copied into every data
 // section; every change notifies the component's listeners.
 
+class TNVXDateSection;  // NVX.Formatters.Date.h
+class TNVXDateFormatter;
+
 class TNVXFormatter : public TNVXBaseComponent {
  public:
   using TNotifyEvent = std::function<void(TNVXFormatter* Sender)>;
@@ -408,6 +411,8 @@ class TNVXFormatter : public TNVXBaseComponent {
   const TNVXFloatSection& FloatSettings() const { return *FFloatSettings; }
   const TNVXCurrencySection& CurrencySettings() const { return *FCurrencySettings; }
   const TNVXPercentSection& PercentSettings() const { return *FPercentSettings; }
+  TNVXDateSection& DateSettings() { return *FDateSettings; }
+  const TNVXDateSection& DateSettings() const { return *FDateSettings; }
 
   TFormatSettings FormatSettingsRecord() const { return FFormatSettings->FormatSettings(); }
   TNVXNullFormatter& NullFormatter() { return FNullSettings->NullFormatter(); }
@@ -415,6 +420,8 @@ class TNVXFormatter : public TNVXBaseComponent {
   TNVXFloatFormatter& FloatFormatter() { return FFloatSettings->FloatFormatter(); }
   TNVXCurrencyFormatter& CurrencyFormatter() { return FCurrencySettings->CurrencyFormatter(); }
   TNVXPercentFormatter& PercentFormatter() { return FPercentSettings->PercentFormatter(); }
+  TNVXDateFormatter& DateFormatter();
+  const TNVXDateFormatter& DateFormatter() const;
   const TNVXFloatFormatter& FloatFormatter() const { return FFloatSettings->FloatFormatter(); }
   const TNVXIntegerFormatter& IntegerFormatter() const {
     return FIntegerSettings->IntegerFormatter();
@@ -469,6 +476,7 @@ class TNVXFormatter : public TNVXBaseComponent {
   TNotifyEvent OnFloatSettingsChange;
   TNotifyEvent OnCurrencySettingsChange;
   TNotifyEvent OnPercentSettingsChange;
+  TNotifyEvent OnDateSettingsChange;
   TNotifyEvent OnChange;
 
  private:
@@ -483,6 +491,7 @@ class TNVXFormatter : public TNVXBaseComponent {
   std::unique_ptr<TNVXFloatSection> FFloatSettings;
   std::unique_ptr<TNVXCurrencySection> FCurrencySettings;
   std::unique_ptr<TNVXPercentSection> FPercentSettings;
+  std::unique_ptr<TNVXDateSection> FDateSettings;
   bool FLoading = false;
 };
 
