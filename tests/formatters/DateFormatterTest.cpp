@@ -220,3 +220,24 @@ TEST(DateSection, StoresOnlyTextsThatDifferFromTheirDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DateSettingsOfTheComponent, ChangesAndSharedSettings) {
+  TNVXFormatter component;
+  int dateChanges = 0, changes = 0;
+  component.OnDateSettingsChange = [&](TNVXFormatter*) { ++dateChanges; };
+  component.OnChange = [&](TNVXFormatter*) { ++changes; };
+  component.DateSettings().SetUseCommonNames(true);
+  EXPECT_EQ(dateChanges, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(component.DateFormatter().UseCommonNames());
+
+  // The date formatter writes with the component's shared settings.
+  component.FormatSettings().SetFormatSettings(DayFirstSettings());
+  EXPECT_EQ(component.DateSettings().CustomSettings().ShortDateFormat, "dd/mm/yyyy");
+  EXPECT_EQ(component.DateFormatter().DateToStr(DayOf(2021, 4, 3)), "03/04/2021");
+  EXPECT_EQ(component.DateFormatter().StrToDate("3/4/2021"), DayOf(2021, 4, 3));
+}
+
+}  // namespace
