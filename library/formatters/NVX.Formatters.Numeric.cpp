@@ -469,6 +469,9 @@ bool TryTextToInt64(const QString& Text, const TFormatSettings& Settings, std::i
       break;
     }
     if (Acc > (Limit - Digit) / Base) {
+      // Too large for 64 bits: the nearest value that fits, not the digits
+      // read so far (which would be a tenth of the number).
+      Acc = Limit;
       Ok = false;
       break;
     }

@@ -98,6 +98,7 @@ TEST(FormatSettingsTest, LocaleRecords) {
   EXPECT_EQ(De.LongDayNames[0], QStringLiteral("Sonntag"));
   EXPECT_EQ(De.ShortDateFormat, QStringLiteral("dd.mm.yy"));
   EXPECT_EQ(De.ShortTimeFormat, QStringLiteral("hh:nn"));
+  EXPECT_EQ(De.LongDateFormat, QStringLiteral("dddd, d. mmmm yyyy"));
   EXPECT_EQ(De.CurrencyString, QStringLiteral("€"));
   EXPECT_EQ(De.CurrencyDecimals, 2);
   EXPECT_EQ(De.TwoDigitYearCenturyWindow, 50);
@@ -107,6 +108,8 @@ TEST(FormatSettingsTest, LocaleRecords) {
   EXPECT_EQ(Us.ThousandSeparator, QChar(','));
   EXPECT_EQ(Us.ShortDateFormat, QStringLiteral("m/d/yy"));
   EXPECT_EQ(Us.ShortTimeFormat, QStringLiteral("h:nn AM/PM"));
+  EXPECT_EQ(Us.LongTimeFormat, QStringLiteral("h:nn:ss AM/PM"));  // the time zone is dropped
+  EXPECT_EQ(Us.LongDateFormat, QStringLiteral("dddd, mmmm d, yyyy"));
   EXPECT_EQ(Us.LongDayNames[0], QStringLiteral("Sunday"));
   EXPECT_EQ(Us.ShortMonthNames[11], QStringLiteral("Dec"));
   EXPECT_EQ(Us.TimeAMString, QStringLiteral("AM"));

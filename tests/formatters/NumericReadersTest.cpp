@@ -117,9 +117,12 @@ TEST(NumericReadersTest, IntegerReaderClampsAndReadsHex) {
       {"-99999999999", -2147483647 - 1, -99999999999LL, true},
       {"9223372036854775807", 2147483647, std::numeric_limits<std::int64_t>::max(), true},
       {"-9223372036854775808", -2147483647 - 1, std::numeric_limits<std::int64_t>::min(), true},
-      // Accumulation stops before the range would overflow.
-      {"9223372036854775808", 2147483647, 922337203685477580LL, false},
-      {"$FFFFFFFFFFFFFFFF", 2147483647, 0x0FFFFFFFFFFFFFFFLL, false},
+      // Beyond 64 bits the value saturates.
+      {"9223372036854775808", 2147483647, std::numeric_limits<std::int64_t>::max(), false},
+      {"-9223372036854775809", -2147483647 - 1, std::numeric_limits<std::int64_t>::min(), false},
+      {"123456789012345678901234567890", 2147483647, std::numeric_limits<std::int64_t>::max(),
+       false},
+      {"$FFFFFFFFFFFFFFFF", 2147483647, std::numeric_limits<std::int64_t>::max(), false},
   };
   const TFormatSettings S = UsSettings();
   for (const Case& C : Cases) {
