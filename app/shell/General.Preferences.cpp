@@ -1,6 +1,7 @@
 #include "General.Preferences.h"
 
 #include <QDate>
+#include <QLocale>
 #include <cmath>
 
 #include "General.DM.h"
@@ -13,7 +14,8 @@ namespace {
 
 const QString SectionName = QStringLiteral("Defaults");
 // The scrambling key: ten printable ASCII characters.
-const QString ScrambleKey = QStringLiteral("Zq7!mR2#vK");
+// Digits and signs: letters combined with them stay printable letters.
+const QString ScrambleKey = QStringLiteral("7#4!9%2&8*");
 // Starts the hexadecimal form of a scrambled password. It lies above 255, so
 // a password scrambled into plain characters never starts with it.
 constexpr char16_t HexMarker = 0xE000;
@@ -61,6 +63,17 @@ QString XorWithKey(const QString& Text) {
 }
 
 const QDate DateBase(1899, 12, 30);
+
+// A double as the extended value of its shortest decimal text, so 1E-7 is
+// stored as 0.0000001 and not with the binary noise of the double.
+Extended DoubleAsExtended(double Value) {
+  if (!std::isfinite(Value)) return Value;
+  TFormatSettings Plain;
+  Plain.DecimalSeparator = QLatin1Char('.');
+  Plain.ThousandSeparator = QLatin1Char(',');
+  return TextToExtendedDef(QString::number(Value, 'g', QLocale::FloatingPointShortest), Value,
+                           Plain);
+}
 
 }  // namespace
 
@@ -232,6 +245,17 @@ void LoadPreferences(TGeneralDM& DM) {
   LoadPreferences(DM, Preferences(), GeneralData().ResultHistory);
 }
 
+void LoadPaperVisible(TGeneralDM& DM, TPreferences& P, int ScreenHeight) {
+  if (P.FirstRun) {
+    P.FirstRun = false;
+    P.PaperVisible = ScreenHeight >= 500;
+    return;
+  }
+  TNVXStoreCtrl& S = DM.StoreCtrl();
+  S.SetIniSection(SectionName);
+  P.PaperVisible = S.ReadBoolean(Key("Paper Visible"), P.PaperVisible);
+}
+
 void SavePreferences(TGeneralDM& DM, const TPreferences& P, const std::vector<Extended>& History) {
   TNVXStoreCtrl& S = DM.StoreCtrl();
   TNVXCalculator& Calc = DM.NVXCalculator();
@@ -263,8 +287,8 @@ void SavePreferences(TGeneralDM& DM, const TPreferences& P, const std::vector<Ex
   S.WriteExtended(Key("Memory"), ExtendedDecimals, Calc.Memory());
   S.WriteBoolean(Key("Operator Same Line"), Calc.OperatorSameLine());
   S.WriteBoolean(Key("Memory Paper"), Calc.CalcEngine()->MemoryHistory());
-  S.WriteExtended(Key("SciMax"), ExtendedDecimals, Float.SciMax());
-  S.WriteExtended(Key("SciMin"), ExtendedDecimals, Float.SciMin());
+  S.WriteExtended(Key("SciMax"), ExtendedDecimals, DoubleAsExtended(Float.SciMax()));
+  S.WriteExtended(Key("SciMin"), ExtendedDecimals, DoubleAsExtended(Float.SciMin()));
   S.WriteInteger(Key("Special Colours"), P.SpecialColours);
   S.WriteBoolean(Key("Division Options"), P.DivisionOptions);
   S.WriteString(Key("Printer Font"), OneLine(P.PrinterFont));

@@ -76,6 +76,11 @@ void LoadPreferences(TGeneralDM& DM, TPreferences& Prefs, std::vector<Extended>&
 // The same for this process's preference variables and shared history.
 void LoadPreferences(TGeneralDM& DM);
 
+// The paper panel at the first activation: on the first run (the flag is
+// then cleared) shown when the screen is at least 500 pixels high, without
+// reading the file; otherwise "Paper Visible" from the file.
+void LoadPaperVisible(TGeneralDM& DM, TPreferences& Prefs, int ScreenHeight);
+
 // Writes the whole set to the store and then the store to its file, so that
 // what is reported as saved is on disk. Throws Exception naming the file
 // when it cannot be written.

@@ -24,13 +24,6 @@ bool TNVXInputSettings::GetAllDefaults() const {
          !FEscAsUndo && !FArrowsAsTab && !FAutoThousands && FNumPadDecimal && !FNegativeToggle;
 }
 
-template <class T>
-void TNVXColorSettings::Set(T& Field, T Value) {
-  if (Field == Value) return;
-  Field = Value;
-  Changed();
-}
-
 void TNVXColorSettings::Reset() {
   FShowSignDifference = false;
   FShowHotTracking = false;

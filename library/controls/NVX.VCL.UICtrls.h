@@ -92,7 +92,11 @@ class TNVXColorSettings : public TNVXBaseSection {
 
  private:
   template <class T>
-  void Set(T& Field, T Value);
+  void Set(T& Field, T Value) {
+    if (Field == Value) return;
+    Field = Value;
+    Changed();
+  }
 
   bool FShowSignDifference = false;
   bool FShowHotTracking = false;
