@@ -1,6 +1,7 @@
 // The free conversion functions between numbers and text.
 
 #include <algorithm>
+#include <cfenv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -269,7 +270,12 @@ bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& Pa
     bool Negative = false;
     if (!PrepareNumber(Text, S, Ascii, Negative)) return false;
     char* End = nullptr;
+    // An out-of-range text must not leave overflow or underflow flags behind
+    // for a checked computation that runs later.
+    std::fenv_t Env;
+    std::feholdexcept(&Env);
     const T R = ParseFn(Ascii.constData(), &End);
+    std::fesetenv(&Env);
     if (End != Ascii.constData() + Ascii.size() || !std::isfinite(R)) return false;
     Value = Negative ? -R : R;
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <limits>
 #include <random>
 
@@ -66,6 +67,14 @@ TEST(NumericReadersTest, LenientReadingTable) {
     EXPECT_EQ(TryTextToDouble(QString::fromLatin1(C.Text), S, D), C.Ok) << C.Text;
     EXPECT_EQ(D, static_cast<double>(C.Value)) << C.Text;
   }
+}
+
+TEST(NumericReadersTest, OutOfRangeTextLeavesNoFloatingPointFlags) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  const TFormatSettings S = UsSettings();
+  EXPECT_EQ(TextToExtended("1e5000", S), 0);
+  EXPECT_EQ(TextToDouble("1e-400", S), 0);
+  EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_UNDERFLOW | FE_INVALID | FE_DIVBYZERO));
 }
 
 TEST(NumericReadersTest, ReadsWithFullPrecision) {
