@@ -154,5 +154,8 @@ Extended ArcSinhFloat(Extended X) {
 
 Extended ArcTanhFloat(Extended X) {
   if (!(std::fabs(X) < 1)) RaiseMathError(emtNotDefinedForValue);
-  return FPUChecked([&] { return 0.5L * std::log1p(2 * X / (1 - X)); });
+  // On |X| the argument of log1p stays positive, away from its pole at -1.
+  const Extended A = std::fabs(X);
+  const Extended R = FPUChecked([&] { return 0.5L * std::log1p(2 * A / (1 - A)); });
+  return X < 0 ? -R : R;
 }

@@ -135,6 +135,21 @@ TEST(MathHyperbolics, HyperbolicValues) {
   EXPECT_LT(SinhFloat(-11357), -9E4931L);
 }
 
+TEST(MathHyperbolics, HyperbolicsFollowTheReference) {
+  for (Extended X = -60; X < 60; X += 0.37L) {
+    EXPECT_TRUE(Near(CoshFloat(X), std::cosh(X), 1E-18L)) << static_cast<double>(X);
+    EXPECT_TRUE(Near(SinhFloat(X), std::sinh(X), 1E-18L)) << static_cast<double>(X);
+    EXPECT_TRUE(Near(TanhFloat(X), std::tanh(X), 1E-18L)) << static_cast<double>(X);
+    EXPECT_TRUE(Near(ArcSinhFloat(X), std::asinh(X), 1E-18L)) << static_cast<double>(X);
+  }
+  for (Extended X = 1; X < 1E30L; X *= 1.7L) {
+    EXPECT_TRUE(Near(ArcCoshFloat(X), std::acosh(X), 1E-18L)) << static_cast<double>(X);
+  }
+  for (Extended X = -0.999L; X < 1; X += 0.0137L) {
+    EXPECT_TRUE(Near(ArcTanhFloat(X), std::atanh(X), 1E-18L)) << static_cast<double>(X);
+  }
+}
+
 TEST(MathHyperbolics, HyperbolicOverflow) {
   for (Extended X : {Extended(20000), Extended(-20000), Extended(11360), Extended(INFINITY)}) {
     EXPECT_THROW(CoshFloat(X), EOverflow) << static_cast<double>(X);
