@@ -84,7 +84,8 @@ QString OneArgument(const QString& Command, const QString& What, const QStringLi
 Extended OneNumber(const QString& Command, const QStringList& Values) {
   const QString text = OneArgument(Command, "VALUE", Values);
   Extended value = 0;
-  if (!TryTextToExtended(text, value)) UsageError("not a number: " + text);
+  if (!TryTextToExtended(text, value))
+    UsageError("not a number: " + (text.size() > 40 ? text.left(40) + "..." : text));
   return value;
 }
 
