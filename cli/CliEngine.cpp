@@ -1,7 +1,343 @@
+// keys / eval / standard input: the calculator engine in a terminal.
+//
+// Every option and token is checked before anything is played, so a typing
+// mistake never leaves half a calculation on the screen.
+
+#include <QHash>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "CliCommon.h"
+#include "NVX.Calculator.h"
+#include "NVX.Formatters.Numeric.h"
+
+namespace {
+
+using TKey = std::function<void(TNVXCalcEngine&)>;
+
+struct TEngineOptions {
+  bool Precedence = true;
+  bool Prefix = true;
+  bool BinaryPercent = false;
+  bool SameLine = false;
+  bool MemoryPaper = false;
+  bool IgnoreError = false;
+  TNVXAngleMode Angle = amRadians;
+  bool Grads = true;
+  int Decimals = 4;
+  QString Grouping = QStringLiteral("standard");
+  bool Trim = true;
+  bool Sci = true;
+  double SciMax = 1E9;
+  double SciMin = 1E-7;
+  Extended Memory = 0;
+  bool UseFormatter = true;
+  std::vector<std::pair<int, Extended>> Vars;
+};
+
+bool ParseSwitch(const QString& Value, bool& Out) {
+  if (Value == QLatin1String("on") || Value == QLatin1String("off")) {
+    Out = Value == QLatin1String("on");
+    return true;
+  }
+  return false;
+}
+
+// A number in an option or token, read as the calculator reads text.
+bool ReadNumber(const QString& Text, Extended& Value) {
+  return !Text.trimmed().isEmpty() && TryTextToExtended(Text, Value) && std::isfinite(Value);
+}
+
+// "I=X" with I a single digit 0 to 9 and X a number.
+bool ReadVariable(const QString& Text, int& Index, Extended& Value) {
+  if (Text.size() < 3 || Text[1] != QLatin1Char('=') || Text[0].unicode() < u'0' ||
+      Text[0].unicode() > u'9')
+    return false;
+  Index = Text[0].unicode() - u'0';
+  return ReadNumber(Text.mid(2), Value);
+}
+
+// Separators and currency go first: they steer how the numbers of the other
+// options are read.
+void ApplySeparatorOptions(const QStringList& Options) {
+  for (const QString& Arg : Options) {
+    QString Name, Value;
+    if (!SplitOption(Arg, Name, Value)) continue;
+    if (Name == "decimal-sep" || Name == "thousands-sep") {
+      if (Value.size() != 1) UsageError("malformed option: " + Arg);
+      if (Name == "decimal-sep")
+        FormatSettings().DecimalSeparator = Value[0];
+      else
+        FormatSettings().ThousandSeparator = Value[0];
+    } else if (Name == "currency") {
+      FormatSettings().CurrencyString = Value;
+    }
+  }
+}
+
+TEngineOptions ParseOptions(const QStringList& Options) {
+  ApplySeparatorOptions(Options);
+  TEngineOptions O;
+  for (const QString& Arg : Options) {
+    QString Name, Value;
+    if (!SplitOption(Arg, Name, Value)) UsageError("malformed option: " + Arg);
+    if (!Arg.contains(QLatin1Char('='))) UsageError("malformed option: " + Arg);
+    bool Ok = true;
+    Extended X = 0;
+    if (Name == "precedence")
+      Ok = ParseSwitch(Value, O.Precedence);
+    else if (Name == "prefix")
+      Ok = ParseSwitch(Value, O.Prefix);
+    else if (Name == "binary-percent")
+      Ok = ParseSwitch(Value, O.BinaryPercent);
+    else if (Name == "same-line")
+      Ok = ParseSwitch(Value, O.SameLine);
+    else if (Name == "memory-paper")
+      Ok = ParseSwitch(Value, O.MemoryPaper);
+    else if (Name == "ignore-error")
+      Ok = ParseSwitch(Value, O.IgnoreError);
+    else if (Name == "grads")
+      Ok = ParseSwitch(Value, O.Grads);
+    else if (Name == "trim")
+      Ok = ParseSwitch(Value, O.Trim);
+    else if (Name == "sci")
+      Ok = ParseSwitch(Value, O.Sci);
+    else if (Name == "formatter")
+      Ok = ParseSwitch(Value, O.UseFormatter);
+    else if (Name == "angle") {
+      if (Value == "deg")
+        O.Angle = amDegrees;
+      else if (Value == "rad")
+        O.Angle = amRadians;
+      else if (Value == "grad")
+        O.Angle = amGradiants;
+      else
+        Ok = false;
+    } else if (Name == "decimals") {
+      O.Decimals = Value.toInt(&Ok);
+      Ok = Ok && O.Decimals >= 0 && O.Decimals <= 255;
+    } else if (Name == "grouping") {
+      O.Grouping = Value;
+      Ok = Value == "none" || Value == "standard" || Value == "lakh";
+    } else if (Name == "sci-max") {
+      Ok = ReadNumber(Value, X) && std::isfinite(static_cast<double>(X));
+      O.SciMax = static_cast<double>(X);
+    } else if (Name == "sci-min") {
+      Ok = ReadNumber(Value, X) && std::isfinite(static_cast<double>(X));
+      O.SciMin = static_cast<double>(X);
+    } else if (Name == "memory") {
+      Ok = ReadNumber(Value, O.Memory);
+    } else if (Name == "var") {
+      int Index = 0;
+      Ok = ReadVariable(Value, Index, X);
+      O.Vars.emplace_back(Index, X);
+    } else if (Name != "decimal-sep" && Name != "thousands-sep" && Name != "currency") {
+      UsageError("unknown option: " + Arg);
+    }
+    if (!Ok) UsageError("malformed option: " + Arg);
+  }
+  return O;
+}
+
+// --- Tokens ------------------------------------------------------------------
+
+using TEngineOp = void (TNVXCalcEngine::*)();
+
+const QHash<QString, TEngineOp>& SimpleTokens() {
+  static const QHash<QString, TEngineOp> Table = {
+      {"+", &TNVXCalcEngine::DoAdd},
+      {"-", &TNVXCalcEngine::DoSubtract},
+      {"*", &TNVXCalcEngine::DoMultiply},
+      {"/", &TNVXCalcEngine::DoDivide},
+      {"^", &TNVXCalcEngine::DoPower},
+      {"%", &TNVXCalcEngine::DoPercent},
+      {"(", &TNVXCalcEngine::InputLeftBracket},
+      {")", &TNVXCalcEngine::InputRightBracket},
+      {"=", &TNVXCalcEngine::DoEquals},
+      {"E", &TNVXCalcEngine::DoExp},
+      {"+/-", &TNVXCalcEngine::DoChangeSign},
+      {"BS", &TNVXCalcEngine::InputBackspace},
+      {"C", &TNVXCalcEngine::ClearDisplay},
+      {"AC", &TNVXCalcEngine::AllClear},
+      {"mod", &TNVXCalcEngine::DoModulus},
+      {"rem", &TNVXCalcEngine::DoRemainder},
+      {"div", &TNVXCalcEngine::DoDiv},
+      {"intdiv", &TNVXCalcEngine::DoIntDiv},
+      {"inv", &TNVXCalcEngine::DoInv},
+      {"hyp", &TNVXCalcEngine::DoHyp},
+      {"sin", &TNVXCalcEngine::DoSin},
+      {"cos", &TNVXCalcEngine::DoCos},
+      {"tan", &TNVXCalcEngine::DoTan},
+      {"log", &TNVXCalcEngine::DoLog},
+      {"ln", &TNVXCalcEngine::DoLN},
+      {"lg2", &TNVXCalcEngine::DoLg2},
+      {"sqrt", &TNVXCalcEngine::DoSqRoot},
+      {"sqr", &TNVXCalcEngine::DoSquare},
+      {"1/x", &TNVXCalcEngine::DoInvert},
+      {"abs", &TNVXCalcEngine::DoAbs},
+      {"floor", &TNVXCalcEngine::DoFloor},
+      {"ceil", &TNVXCalcEngine::DoCeiling},
+      {"sign", &TNVXCalcEngine::DoSign},
+      {"gamma", &TNVXCalcEngine::DoGamma},
+      {"lngamma", &TNVXCalcEngine::DoLnGamma},
+      {"pi", &TNVXCalcEngine::InputPi},
+      {"e", &TNVXCalcEngine::InputNaturalConstant},
+      {"euler", &TNVXCalcEngine::InputGamma},
+      {"phi", &TNVXCalcEngine::InputGoldenRatio},
+      {"catalan", &TNVXCalcEngine::InputCatalansConstant},
+      {"lightspeed", &TNVXCalcEngine::InputSpeedOfLight},
+      {"gravity", &TNVXCalcEngine::InputGravity},
+      {"rnd", &TNVXCalcEngine::InputRandom},
+      {"M+", &TNVXCalcEngine::MemoryAdd},
+      {"M-", &TNVXCalcEngine::MemorySubtract},
+      {"MC", &TNVXCalcEngine::MemoryClear},
+      {"MR", &TNVXCalcEngine::MemoryRecall},
+      {"angle", &TNVXCalcEngine::ToggleAngleMode},
+      {"line", &TNVXCalcEngine::PaperLine},
+  };
+  return Table;
+}
+
+bool IsNumberToken(const QString& Token) {
+  if (Token.isEmpty()) return false;
+  for (const QChar C : Token)
+    if (!(C.unicode() >= u'0' && C.unicode() <= u'9') && C != QLatin1Char('.') &&
+        C != QLatin1Char(','))
+      return false;
+  return true;
+}
+
+// Turns one token into the keys it plays; exits on a token it does not know.
+void ParseToken(const QString& Token, std::vector<TKey>& Keys) {
+  if (const auto It = SimpleTokens().constFind(Token); It != SimpleTokens().constEnd()) {
+    const TEngineOp Op = It.value();
+    Keys.emplace_back([Op](TNVXCalcEngine& E) { (E.*Op)(); });
+    return;
+  }
+  if (IsNumberToken(Token)) {
+    for (const QChar C : Token) {
+      if (C == QLatin1Char('.'))
+        Keys.emplace_back([](TNVXCalcEngine& E) { E.InputDecimalSeparator(); });
+      else if (C == QLatin1Char(','))
+        Keys.emplace_back([](TNVXCalcEngine& E) { E.InputThousandsSeparator(); });
+      else {
+        const auto Digit = static_cast<TNVXZeroToNine>(C.unicode() - u'0');
+        Keys.emplace_back([Digit](TNVXCalcEngine& E) { E.InputDigit(Digit); });
+      }
+    }
+    return;
+  }
+  if (Token.startsWith(QLatin1String("round:"))) {
+    bool Ok = false;
+    const int Places = Token.mid(6).toInt(&Ok);
+    if (!Ok) UsageError("malformed token: " + Token);
+    Keys.emplace_back([Places](TNVXCalcEngine& E) { E.DoRound(Places); });
+    return;
+  }
+  if (Token.startsWith(QLatin1String("value:"))) {
+    Extended X = 0;
+    if (!ReadNumber(Token.mid(6), X)) UsageError("malformed token: " + Token);
+    Keys.emplace_back([X](TNVXCalcEngine& E) { E.InputValue(X); });
+    return;
+  }
+  if (Token.startsWith(QLatin1String("string:"))) {
+    const QString Text = Token.mid(7);
+    Keys.emplace_back([Text](TNVXCalcEngine& E) { E.InputString(Text); });
+    return;
+  }
+  if (Token.startsWith(QLatin1String("var:"))) {
+    int Index = 0;
+    Extended X = 0;
+    if (!ReadVariable(Token.mid(4), Index, X)) UsageError("malformed token: " + Token);
+    Keys.emplace_back([Index, X](TNVXCalcEngine& E) { E.SetVariable(Index, X); });
+    return;
+  }
+  UsageError("unknown token: " + Token);
+}
+
+// --- Running -----------------------------------------------------------------
+
+// A calculator set up as the options say, with its trail lines collected.
+class TCliCalculator {
+ public:
+  explicit TCliCalculator(const TEngineOptions& O) {
+    if (O.UseFormatter) {
+      FFormatter = std::make_unique<TNVXFormatter>();
+      SetupDefaultFormatter(*FFormatter);
+      TNVXFloatSection& F = FFormatter->FloatSettings();
+      F.SetShowThousands(O.Grouping != "none");
+      F.SetLakhFormatting(O.Grouping == "lakh");
+      F.SetTrimTrailingZeroes(O.Trim);
+      F.SetSciRange(O.Sci);
+      F.SetSciMax(O.SciMax);
+      F.SetSciMin(O.SciMin);
+      FCalculator.SetFormatter(FFormatter.get());
+    }
+    TNVXCalcEngine& E = Engine();
+    E.SetPrecedence(O.Precedence);
+    E.SetPrefixFunctions(O.Prefix);
+    E.SetBinaryPercent(O.BinaryPercent);
+    E.SetOperatorSameLine(O.SameLine);
+    E.SetMemoryHistory(O.MemoryPaper);
+    E.SetIgnoreError(O.IgnoreError);
+    E.SetAngleMode(O.Angle);
+    E.SetGradMode(O.Grads);
+    E.SetDecimalPlaces(static_cast<std::uint8_t>(O.Decimals));
+    E.SetMemory(O.Memory);
+    for (const auto& [Index, X] : O.Vars) E.SetVariable(Index, X);
+    FCalculator.OnHistoryChange = [this](TNVXBaseClass*) {
+      FLines << Engine().GetLastHistoryEntry();
+    };
+  }
+  ~TCliCalculator() { FCalculator.SetFormatter(nullptr); }
+
+  TNVXCalcEngine& Engine() { return *FCalculator.CalcEngine(); }
+
+  void PrintBlock() {
+    for (const QString& Line : std::as_const(FLines)) PrintField("trail", Line);
+    FLines.clear();
+    TNVXCalcEngine& E = Engine();
+    PrintField("display", E.GetDisplayStr());
+    PrintField("memory", E.GetMemoryContents());
+    PrintField("error", E.GetLastError());
+    PrintField("value", FormatValue(E.AsFloat()));
+  }
+
+ private:
+  std::unique_ptr<TNVXFormatter> FFormatter;
+  TNVXCalculator FCalculator;
+  QStringList FLines;
+};
+
+}  // namespace
 
 int RunEngineCommand(const QString& Command, const QStringList& Options, const QStringList& Args) {
-  (void)Options;
-  (void)Args;
-  UsageError("command not available yet: " + (Command.isEmpty() ? QString("(standard input)") : Command));
+  const TEngineOptions O = ParseOptions(Options);
+  if (Command == "keys") {
+    std::vector<TKey> Keys;
+    for (const QString& Token : Args) ParseToken(Token, Keys);
+    TCliCalculator Calc(O);
+    for (const TKey& Key : Keys) Key(Calc.Engine());
+    Calc.PrintBlock();
+    return 0;
+  }
+  if (Command == "eval") {
+    if (Args.isEmpty()) UsageError("eval needs an expression");
+    TCliCalculator Calc(O);
+    Calc.Engine().EvaluateStr(Args.join(QLatin1Char(' ')));
+    Calc.PrintBlock();
+    return 0;
+  }
+  if (!Args.isEmpty()) UsageError("unexpected argument: " + Args.first());
+  TCliCalculator Calc(O);
+  std::string Line;
+  while (std::getline(std::cin, Line)) {
+    Calc.Engine().EvaluateStr(QString::fromStdString(Line));
+    Calc.PrintBlock();
+  }
+  return 0;
 }

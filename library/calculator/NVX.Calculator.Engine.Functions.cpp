@@ -360,7 +360,9 @@ void TNVXCalcEngine::PrefixFunction(QChar Plain, TFunctionKind Kind) {
   WriteFunctionPaper(Code);
   if (Kind == TFunctionKind::Other) ClearToggles();
   ShowTop();
-  FLastCh = NVXBlank;
+  // The pending code, not blank: a minus keyed next signs the argument
+  // (2 + sin -30) instead of subtracting from what came before the function.
+  FLastCh = Code;
 }
 
 void TNVXCalcEngine::PostfixFunction(QChar Plain, TFunctionKind Kind) {

@@ -151,7 +151,12 @@ void TNVXCalcEngine::SetDisplay(const QString& S) {
 }
 
 QString TNVXCalcEngine::FormatValue(Extended X) const {
-  if (FFormatter) return FFormatter->ExtendedToStr(X, FDecimalPlaces);
+  // Number texts are never grouped here: the display step groups them, and
+  // trail number lines and the memory text stay plain.
+  if (FFormatter) {
+    const QString S = FFormatter->ExtendedToStr(X, FDecimalPlaces);
+    return FFormatter->ShowThousands() ? StripThousands(S, FFormatter->GetFormatSettings()) : S;
+  }
   return ExtendedToFixedStr(X, FDecimalPlaces);
 }
 

@@ -66,6 +66,8 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString GetLastError() const { return FLastError; }
   // The engine's text for a key, in its language.
   QString GetName(TNVXResCalc ResCalc) const;
+  // The engine's own dictionary (for its OnGetName hook).
+  TNVXCalculatorStrings& Strings() { return *FStrings; }
   // The entry being typed (empty when none).
   const QString& Entry() const { return FValue; }
 
