@@ -1,0 +1,65 @@
+#include "Platform.Help.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include "Platform.HelpWindow.h"
+#include "Platform.Resources.h"
+
+namespace {
+constexpr const char* HelpTopicProperty = "abacantHelpTopic";
+}
+
+void SetHelpTopic(QWidget* Widget, int Topic) {
+  if (Widget) Widget->setProperty(HelpTopicProperty, Topic);
+}
+
+int HelpTopicOf(const QWidget* Widget) {
+  for (const QWidget* W = Widget; W; W = W->parentWidget()) {
+    const QVariant Topic = W->property(HelpTopicProperty);
+    if (Topic.isValid()) return Topic.toInt();
+  }
+  return 0;
+}
+
+bool HasHelpTopic(int Topic) {
+  InitPlatformResources();
+  return Topic > 0 && QFile::exists(QStringLiteral(":/help/%1.html").arg(Topic));
+}
+
+QUrl HelpTopicUrl(int Topic) {
+  return QUrl(QStringLiteral("qrc:/help/%1.html").arg(HasHelpTopic(Topic) ? Topic : htMainWindow));
+}
+
+void ShowHelpTopic(int Topic, QWidget* Parent) {
+  // One help window for the program: find it among the windows rather than
+  // keeping a pointer of our own.
+  THelpWindow* Window = nullptr;
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (auto* Help = qobject_cast<THelpWindow*>(W)) Window = Help;
+  if (!Window) {
+    // Owned by the main window when there is one, so it goes with it.
+    Window = new THelpWindow(Parent ? Parent->window() : nullptr);
+    Window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  Window->ShowPage(HelpTopicUrl(Topic));
+  Window->show();
+  Window->raise();
+  Window->activateWindow();
+}
+
+QString ProgramFilePath(const QString& FileName) {
+  return QDir(QCoreApplication::applicationDirPath()).filePath(FileName);
+}
+
+bool OpenWithDesktop(const QString& FilePath) {
+  if (!QFileInfo::exists(FilePath)) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(FilePath));
+}

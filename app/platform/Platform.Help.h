@@ -1,0 +1,38 @@
+#pragma once
+// Help topics and the files shipped beside the program.
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// Help topic numbers.
+constexpr int htMainWindow = 100050;
+constexpr int htPaperTrail = 100100;
+constexpr int htPreferences = 100130;
+constexpr int htCustomConstants = 100155;
+constexpr int htDMS = 100160;
+constexpr int htRound = 100165;
+constexpr int htHexadecimal = 100215;
+constexpr int htFractions = 100220;
+constexpr int htExpression = 100225;
+constexpr int htKeyboardShortcuts = 100235;
+constexpr int htPaperComments = 100240;
+constexpr int htDescStats = 100255;
+constexpr int htTimeBetween = 100260;
+
+// Gives a widget (and everything inside it) a help topic.
+void SetHelpTopic(QWidget* Widget, int Topic);
+// The topic of the widget or of its nearest parent that has one; 0 when none.
+int HelpTopicOf(const QWidget* Widget);
+// Whether the help has a page of its own for the topic.
+bool HasHelpTopic(int Topic);
+// The page of a topic; a topic without a page gives the main window's page.
+QUrl HelpTopicUrl(int Topic);
+// Shows the help window of the program at a topic number. The window is
+// one per program and comes to the front when it is already open.
+void ShowHelpTopic(int Topic, QWidget* Parent = nullptr);
+// Opens a file with the desktop's default program; false when that failed.
+bool OpenWithDesktop(const QString& FilePath);
+// The path of a file in the program's folder ("Readme.txt", "whatsnew.txt").
+QString ProgramFilePath(const QString& FileName);

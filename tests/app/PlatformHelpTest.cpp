@@ -1,0 +1,121 @@
+// The help: pages shipped in the program, opened at a topic number in the
+// program's own help window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QWidget>
+
+#include "Platform.Help.h"
+#include "Platform.HelpWindow.h"
+#include "Platform.Resources.h"
+#include "PlatformTestApp.h"
+
+class PlatformHelp : public PlatformAppTest {};
+
+namespace {
+
+QString PageText(int Topic) {
+  InitPlatformResources();
+  QFile File(HelpTopicUrl(Topic).toString().mid(3));  // "qrc:/help/..." -> ":/help/..."
+  if (!File.open(QIODevice::ReadOnly)) return QString();
+  QTextDocument Doc;
+  Doc.setHtml(QString::fromUtf8(File.readAll()));
+  return Doc.toPlainText();
+}
+
+THelpWindow* OpenHelpWindow() {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (auto* Help = qobject_cast<THelpWindow*>(W); Help && Help->isVisible()) return Help;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
+  for (const int Topic : {htMainWindow, htPaperTrail, htKeyboardShortcuts}) {
+    EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
+    EXPECT_EQ(HelpTopicUrl(Topic), QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)));
+    EXPECT_GT(PageText(Topic).size(), 300) << Topic;
+  }
+  // A topic without a page of its own opens the main window's page.
+  for (const int Topic : {0, -1, 1310, 999999999})
+    EXPECT_EQ(HelpTopicUrl(Topic), HelpTopicUrl(htMainWindow)) << Topic;
+}
+
+TEST_F(PlatformHelp, ShortcutsPageListsTheKeyMap) {
+  const QString Text = PageText(htKeyboardShortcuts);
+  for (const char* Key : {"Ctrl+C",       "Ctrl+Insert", "Ctrl+V",
+                          "Shift+Insert", "Ctrl+E",      "Ctrl+P",
+                          "Ctrl+S",       "Ctrl+T",      "Ctrl+X",
+                          "Shift+F1",     "Alt+2",       "Alt+D",
+                          "Alt+H",        "Alt+I",       "Alt+K",
+                          "Alt+P",        "F2",          "F3",
+                          "F4",           "F5",          "F6",
+                          "F7",           "F8",          "F9",
+                          "F10",          "Delete",      "Backspace",
+                          "Enter",        "Esc",         "Ctrl+Alt+M",
+                          "Ctrl+Alt+C",   "Ctrl+F12",    "Shift+Ctrl+F12"})
+    EXPECT_TRUE(Text.contains(QString::fromLatin1(Key))) << Key;
+}
+
+TEST_F(PlatformHelp, PagesLinkOnlyToPagesThatExist) {
+  InitPlatformResources();
+  for (const QString Name : {"index", "100050", "100100", "100235"}) {
+    QFile File(QStringLiteral(":/help/") + Name + QStringLiteral(".html"));
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+    const QString Html = QString::fromUtf8(File.readAll());
+    qsizetype At = 0;
+    while ((At = Html.indexOf(QStringLiteral("href=\""), At)) >= 0) {
+      At += 6;
+      const QString Target = Html.mid(At, Html.indexOf(QLatin1Char('"'), At) - At);
+      EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + Target))
+          << Name.toStdString() << " -> " << Target.toStdString();
+    }
+  }
+}
+
+TEST_F(PlatformHelp, ShowHelpTopicOpensOneWindowAtTheTopic) {
+  QWidget Owner;
+  ShowHelpTopic(htPaperTrail, &Owner);
+  THelpWindow* Window = OpenHelpWindow();
+  ASSERT_NE(Window, nullptr);
+  EXPECT_EQ(Window->CurrentPage(), HelpTopicUrl(htPaperTrail));
+  EXPECT_TRUE(Window->Browser()->toPlainText().contains(QStringLiteral("Copy All")));
+
+  // Asking again reuses the window and moves it to the new topic.
+  ShowHelpTopic(htKeyboardShortcuts, &Owner);
+  int Count = 0;
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (qobject_cast<THelpWindow*>(W)) ++Count;
+  EXPECT_EQ(Count, 1);
+  EXPECT_EQ(Window->CurrentPage(), HelpTopicUrl(htKeyboardShortcuts));
+
+  // An unknown topic still shows a page.
+  ShowHelpTopic(424242, &Owner);
+  EXPECT_EQ(Window->CurrentPage(), HelpTopicUrl(htMainWindow));
+  // The window goes with its owner.
+}
+
+TEST_F(PlatformHelp, TopicsOfWidgetsComeFromTheNearestParent) {
+  QWidget Root;
+  auto* Panel = new QWidget(&Root);
+  auto* Inner = new QLabel(Panel);
+  EXPECT_EQ(HelpTopicOf(Inner), 0);
+  SetHelpTopic(&Root, htMainWindow);
+  EXPECT_EQ(HelpTopicOf(Inner), htMainWindow);
+  SetHelpTopic(Panel, htPaperTrail);
+  EXPECT_EQ(HelpTopicOf(Inner), htPaperTrail);
+  EXPECT_EQ(HelpTopicOf(&Root), htMainWindow);
+  EXPECT_EQ(HelpTopicOf(nullptr), 0);
+}
+
+TEST_F(PlatformHelp, ProgramFilesSitBesideTheExecutable) {
+  EXPECT_EQ(ProgramFilePath(QStringLiteral("Readme.txt")),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Readme.txt"));
+  EXPECT_FALSE(OpenWithDesktop(QStringLiteral("/nonexistent/folder/whatsnew.txt")));
+}

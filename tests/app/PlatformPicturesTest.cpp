@@ -1,0 +1,130 @@
+// The key pictures: every named picture exists, draws something at any
+// size, and names outside the set give no picture.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <algorithm>
+
+#include "Platform.Pictures.h"
+#include "PlatformTestApp.h"
+
+class PlatformPictures : public PlatformAppTest {};
+
+namespace {
+
+// Pixels the picture actually covers.
+int CoveredPixels(const QIcon& Icon, int Size) {
+  const QImage Image =
+      Icon.pixmap(QSize(Size, Size)).toImage().convertToFormat(QImage::Format_ARGB32);
+  int Covered = 0;
+  for (int Y = 0; Y < Image.height(); ++Y)
+    for (int X = 0; X < Image.width(); ++X)
+      if (qAlpha(Image.pixel(X, Y)) > 128) ++Covered;
+  return Covered;
+}
+
+}  // namespace
+
+TEST_F(PlatformPictures, EveryNamedPictureDrawsAtSmallAndLargeSizes) {
+  const QStringList& Names = KeyPictureNames();
+  ASSERT_EQ(Names.size(), 72);
+  EXPECT_EQ(QSet<QString>(Names.begin(), Names.end()).size(), 72) << "names must be unique";
+  for (const QString& Name : Names) {
+    SCOPED_TRACE(Name.toStdString());
+    const QIcon Icon = KeyPicture(Name);
+    ASSERT_FALSE(Icon.isNull());
+    for (const int Size : {26, 104}) {
+      const QPixmap Pixmap = Icon.pixmap(QSize(Size, Size));
+      ASSERT_FALSE(Pixmap.isNull());
+      EXPECT_EQ(Pixmap.size(), QSize(Size, Size));
+      // Drawn, not an empty square, and not a filled one either.
+      const int Covered = CoveredPixels(Icon, Size);
+      EXPECT_GT(Covered, Size * Size / 40);
+      EXPECT_LT(Covered, Size * Size);
+    }
+  }
+}
+
+TEST_F(PlatformPictures, LargePicturesAreSharp) {
+  // Drawn at the size asked for, a large picture has edges about one pixel
+  // wide; a small bitmap blown up would have wide, blurred or blocky edges.
+  for (const char* Name : {"Add", "Equals-red", "printer"}) {
+    const QImage Image = KeyPicture(QString::fromLatin1(Name))
+                             .pixmap(QSize(104, 104))
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    int Solid = 0, Partial = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+      for (int X = 0; X < Image.width(); ++X) {
+        const int A = qAlpha(Image.pixel(X, Y));
+        if (A >= 230)
+          ++Solid;
+        else if (A > 25)
+          ++Partial;
+      }
+    EXPECT_GT(Solid, 0) << Name;
+    EXPECT_LT(static_cast<double>(Partial) / Solid, 0.4) << Name;
+  }
+}
+
+TEST_F(PlatformPictures, SpecialColourSetsDifferInColourOnly) {
+  const QStringList Colours = {"black", "blue", "green", "red"};
+  for (const char* Key : {"Equals", "AllClear", "Clear"}) {
+    QSet<QRgb> Seen;
+    for (const QString& Colour : Colours) {
+      const QString Name = QString::fromLatin1(Key) + QLatin1Char('-') + Colour;
+      const QImage Image = KeyPicture(Name).pixmap(QSize(52, 52)).toImage();
+      // The colour of the most covered pixel of the picture.
+      QRgb Ink = 0;
+      for (int Y = 0; Y < Image.height() && !Ink; ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+          if (qAlpha(Image.pixel(X, Y)) == 255) {
+            Ink = Image.pixel(X, Y);
+            break;
+          }
+      ASSERT_NE(Ink, 0u) << Name.toStdString();
+      Seen.insert(Ink);
+      const QColor C(Ink);
+      if (Colour == QLatin1String("red")) EXPECT_GT(C.red(), C.green() + 80);
+      if (Colour == QLatin1String("green")) EXPECT_GT(C.green(), C.red() + 60);
+      if (Colour == QLatin1String("blue")) EXPECT_GT(C.blue(), C.red() + 80);
+      if (Colour == QLatin1String("black")) EXPECT_LT(C.lightness(), 60);
+    }
+    EXPECT_EQ(Seen.size(), 4) << Key;
+  }
+}
+
+TEST_F(PlatformPictures, IndexLookupAndUnknownNames) {
+  EXPECT_EQ(KeyPictureName(0), QStringLiteral("button-help"));
+  EXPECT_EQ(KeyPictureName(19), QStringLiteral("Equals-black"));
+  EXPECT_EQ(KeyPictureName(31), QStringLiteral("Deg"));
+  EXPECT_EQ(KeyPictureName(71), QStringLiteral("const"));
+  EXPECT_TRUE(KeyPictureName(-1).isEmpty());
+  EXPECT_TRUE(KeyPictureName(72).isEmpty());
+  for (const char* Name : {"", "7", "nonsense", "../abacant", "keys/Add", "Add.svg"})
+    EXPECT_TRUE(KeyPicture(QString::fromLatin1(Name)).isNull()) << Name;
+  // Keys without a picture fall back to a caption.
+  EXPECT_FALSE(KeyPictureCaption(QStringLiteral("Add")).isEmpty());
+  EXPECT_FALSE(AppIcon().isNull());
+  EXPECT_FALSE(AppIcon().pixmap(QSize(64, 64)).isNull());
+}
+
+TEST_F(PlatformPictures, DisabledPictureIsFaded) {
+  const QIcon Icon = KeyPicture(QStringLiteral("Sin"));
+  const QImage Normal = Icon.pixmap(QSize(52, 52), QIcon::Normal).toImage();
+  const QImage Disabled = Icon.pixmap(QSize(52, 52), QIcon::Disabled).toImage();
+  int MaxNormal = 0, MaxDisabled = 0;
+  for (int Y = 0; Y < 52; ++Y)
+    for (int X = 0; X < 52; ++X) {
+      MaxNormal = std::max(MaxNormal, qAlpha(Normal.pixel(X, Y)));
+      MaxDisabled = std::max(MaxDisabled, qAlpha(Disabled.pixel(X, Y)));
+    }
+  EXPECT_EQ(MaxNormal, 255);
+  EXPECT_GT(MaxDisabled, 0);
+  EXPECT_LT(MaxDisabled, 160);
+}
