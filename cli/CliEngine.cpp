@@ -289,6 +289,9 @@ class TCliCalculator {
     E.SetDecimalPlaces(static_cast<std::uint8_t>(O.Decimals));
     E.SetMemory(O.Memory);
     for (const auto& [Index, X] : O.Vars) E.SetVariable(Index, X);
+    // The starting 0 was shown before the formatter and the places were set.
+    E.SetDecimalPlaces(O.Decimals == 0 ? 1 : 0);
+    E.SetDecimalPlaces(static_cast<std::uint8_t>(O.Decimals));
     FCalculator.OnHistoryChange = [this](TNVXBaseClass*) {
       FLines << Engine().GetLastHistoryEntry();
     };
