@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under Xvfb with a temporary HOME, types
+# 12+3= with xdotool, reads the paper trail back through Copy All (F4),
+# closes the window with Ctrl+X and checks the preference file it wrote.
+# Usage: e2e_calculation.sh PATH/TO/abacant
+set -uo pipefail
+program=${1:?usage: $0 PATH/TO/abacant}
+
+for tool in xvfb-run Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed (scripts/deps.sh installs it)"
+    exit 0
+  fi
+done
+if [ ! -x "$program" ]; then
+  echo "FAILED: $program is not an executable"
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+# The part that runs inside the X server.
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2
+fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$work/program.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.5
+xdotool type --delay 60 '12+3='
+sleep 0.3
+xdotool key --delay 60 F4
+sleep 0.5
+xclip -o -selection clipboard >"$work/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
+xdotool key ctrl+x
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill "$pid"
+  fail "the window did not close on Ctrl+X"
+fi
+wait "$pid"
+echo "exit status $?" >"$work/exit.txt"
+INSIDE
+chmod +x "$work/inside.sh"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+
+status=0
+check() { # description, command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
+}
+trail=$(tr -d '\r' <"$work/trail.txt")
+echo "--- paper trail (Copy All) ---"
+grep -v '^$' <<<"$trail"
+echo "------------------------------"
+lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
+check "the trail holds the entry 12" grep -qE '(^|[^0-9.])12([^0-9.]|$)' <<<"$lines"
+check "the trail holds the operator +" grep -qF '+' <<<"$lines"
+check "the trail holds the entry 3" grep -qE '(^|[^0-9.])3([^0-9.]|$)' <<<"$lines"
+check "the trail ends with the result 15" grep -qE '(^|[^0-9.])15([^0-9.]|$)' <<<"$(tail -1 <<<"$lines")"
+check "Copy All ends each line with CR LF" grep -q $'\r$' "$work/trail.txt"
+check "the program ended normally" grep -q 'exit status 0' "$work/exit.txt"
+
+prefs=$(find "$HOME" -name '*-calc.cfg' | head -1)
+check "the preference file was written" test -n "$prefs"
+if [ -n "$prefs" ]; then
+  echo "preference file: ${prefs#"$HOME"/}"
+  check "it has the section Defaults" grep -q '^\[Defaults\]' "$prefs"
+  check "Initial is written as 0" grep -q '^Initial=0' "$prefs"
+  check "the result history holds 15" grep -qE '^History 0=15$' "$prefs"
+  check "the window position is remembered" grep -q '^Window Left=' "$prefs"
+fi
+exit $status
