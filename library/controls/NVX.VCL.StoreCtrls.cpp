@@ -282,12 +282,16 @@ Extended TNVXStoreCtrl::ReadExtended(const QString& Ident, Extended Default) {
 void TNVXStoreCtrl::WriteExtended(const QString& Ident, int Decimals, Extended Value) {
   QString Text = ExtendedToFixedStr(Value, Decimals, false, true, false, false);
   if (std::isfinite(Value) && Value != 0) {
-    // 18 significant digits: the most the conversions keep.
-    const QString Exp = ExtendedToExpStr(Value, 17, false, true, false);
     const QString Kept = SignificantDigits(Text);
-    if (Decimals >= 18 ? Kept != SignificantDigits(Exp) : Kept.isEmpty())
-      Text = Decimals >= 18 ? Exp
-                            : ExtendedToExpStr(Value, qBound(1, Decimals, 17), false, true, false);
+    if (Decimals >= 18) {
+      // Full precision asked: keep all 18 significant digits the conversions
+      // give, which the fixed form cannot for small magnitudes.
+      const QString Exp = ExtendedToExpStr(Value, 17, false, true, false);
+      if (Kept != SignificantDigits(Exp)) Text = Exp;
+    } else if (Kept.isEmpty()) {
+      // Never write a non-zero value as zero.
+      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), false, true, false);
+    }
   }
   WriteString(Ident, Text);
 }

@@ -213,6 +213,14 @@ TEST_F(StoreTest, ExtendedIsWrittenInFixedFormWhereItHoldsTheValue) {
   }
 }
 
+TEST_F(StoreTest, FewerDecimalsRoundButNeverWriteANonZeroValueAsZero) {
+  auto S = Buffered();
+  S->WriteExtended(QStringLiteral("E"), 4, 1.23456L);
+  EXPECT_EQ(S->ReadString(QStringLiteral("E"), QString()), QStringLiteral("1.2346"));
+  S->WriteExtended(QStringLiteral("E"), 4, -1.5E-10L);
+  EXPECT_EQ(S->ReadString(QStringLiteral("E"), QString()), QStringLiteral("-1.5E-10"));
+}
+
 TEST_F(StoreTest, ExtendedValuesComeBackToEighteenDigits) {
   const Extended Values[] = {6.62607015E-34L, 1E-4000L,  -2.5E4000L,           1.0L / 3.0L,
                              -2.0L / 3.0L,    1E17L + 3, 123456.789012345678L, 9.99E-19L};
