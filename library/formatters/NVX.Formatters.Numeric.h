@@ -281,6 +281,16 @@ class TNVXIntegerSection : public TNVXBaseSection {
   std::int64_t StrToInt64(const QString& ValueStr) const {
     return FFormatter->StrToInt64(ValueStr);
   }
+  std::uint32_t HexToFixedUInt(const QString& ValueStr) const {
+    return FFormatter->HexToFixedUInt(ValueStr);
+  }
+  QString FixedUIntToHex(std::uint32_t Value) const { return FFormatter->FixedUIntToHex(Value); }
+  QString FixedUIntToZeroHex(std::uint32_t Value, int Length) const {
+    return FFormatter->FixedUIntToZeroHex(Value, Length);
+  }
+  QString FixedUIntToBinary(std::uint32_t Value) const {
+    return FFormatter->FixedUIntToBinary(Value);
+  }
 
  protected:
   explicit TNVXIntegerSection(std::unique_ptr<TNVXIntegerFormatter> Formatter);
@@ -468,6 +478,18 @@ class TNVXFormatter : public TNVXBaseComponent {
   }
   std::int64_t StrToInt64(const QString& ValueStr) const {
     return IntegerFormatter().StrToInt64(ValueStr);
+  }
+  std::uint32_t HexToFixedUInt(const QString& ValueStr) const {
+    return IntegerFormatter().HexToFixedUInt(ValueStr);
+  }
+  QString FixedUIntToHex(std::uint32_t Value) const {
+    return IntegerFormatter().FixedUIntToHex(Value);
+  }
+  QString FixedUIntToZeroHex(std::uint32_t Value, int Length) const {
+    return IntegerFormatter().FixedUIntToZeroHex(Value, Length);
+  }
+  QString FixedUIntToBinary(std::uint32_t Value) const {
+    return IntegerFormatter().FixedUIntToBinary(Value);
   }
 
   TNotifyEvent OnFormatSettingsChange;

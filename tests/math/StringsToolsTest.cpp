@@ -193,4 +193,17 @@ TEST(StringsToolsTest, IntegerFormatterUsesItsBlankAndGrouping) {
   EXPECT_EQ(fmt.HexToFixedUInt("AB CD EF"), 0xABCDEFu);
 }
 
+TEST(StringsToolsTest, SectionAndComponentForwardTheHexOperations) {
+  TNVXFormatter component;
+  component.IntegerSettings().SetGrouping(egWord);
+  EXPECT_EQ(component.FixedUIntToHex(0xABCDEF), "AB CDEF");
+  EXPECT_EQ(component.IntegerSettings().FixedUIntToZeroHex(0xFF, 8), "0000 00FF");
+  EXPECT_EQ(component.FixedUIntToBinary(0x1FF), "1 11111111");
+  EXPECT_EQ(component.HexToFixedUInt("0000 00FF"), 255u);
+  EXPECT_EQ(component.IntegerSettings().HexToFixedUInt("$10"), 16u);
+  EXPECT_EQ(component.FixedUIntToZeroHex(1, 2), "01");
+  EXPECT_EQ(component.IntegerSettings().FixedUIntToHex(1), "1");
+  EXPECT_EQ(component.IntegerSettings().FixedUIntToBinary(2), "10");
+}
+
 }  // namespace
