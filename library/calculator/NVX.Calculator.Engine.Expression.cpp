@@ -405,6 +405,7 @@ void TNVXCalcEngine::PlayCode(QChar Code) {
 
 Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
   try {
+    const TSettingsScope Scope(*this);
     FLastError.clear();
     const TFormatSettings Fmt = Settings();
     QString Text = S;

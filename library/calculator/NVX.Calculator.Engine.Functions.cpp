@@ -354,6 +354,7 @@ void TNVXCalcEngine::ApplyFunction(QChar C) {
 // --- Function keys -----------------------------------------------------------
 
 void TNVXCalcEngine::PrefixFunction(QChar Plain, TFunctionKind Kind) {
+  const TSettingsScope Scope(*this);
   const QChar Code = FunctionCode(Plain, Kind);
   FValue.clear();
   PushOperator(Code);
@@ -366,6 +367,7 @@ void TNVXCalcEngine::PrefixFunction(QChar Plain, TFunctionKind Kind) {
 }
 
 void TNVXCalcEngine::PostfixFunction(QChar Plain, TFunctionKind Kind) {
+  const TSettingsScope Scope(*this);
   const QChar Code = FunctionCode(Plain, Kind);
   const bool WritesFirst = Kind != TFunctionKind::Other || Code == QLatin1Char('Q');
   Guarded([&] {
@@ -556,6 +558,7 @@ void TNVXCalcEngine::DoRound(std::int32_t Places) {
 // --- Constants ---------------------------------------------------------------
 
 void TNVXCalcEngine::InputConstant(Extended X) {
+  const TSettingsScope Scope(*this);
   PushOperand(X);
   ShowValue(X);
   AddHistory(FDisplayValue, false);

@@ -64,6 +64,7 @@ bool TNVXCalcEngine::StopsReduction(QChar New, QChar Top) const {
 }
 
 void TNVXCalcEngine::InputOperator(QChar Op) {
+  const TSettingsScope Scope(*this);
   const bool SignKey = Op == QLatin1Char('+') || Op == QLatin1Char('-');
   if (SignKey &&
       ((FValue.isEmpty() && FOperandN < 0) || IsOperatorChar(FLastCh) || IsFunctionChar(FLastCh))) {
@@ -202,6 +203,7 @@ void TNVXCalcEngine::DoResult() {
 }
 
 void TNVXCalcEngine::DoEquals() {
+  const TSettingsScope Scope(*this);
   DoResult();
   AddHistoryChar(QLatin1Char('='), true);
   AddHistory(FDisplayValue, false);
@@ -209,6 +211,7 @@ void TNVXCalcEngine::DoEquals() {
 }
 
 void TNVXCalcEngine::InputLeftBracket() {
+  const TSettingsScope Scope(*this);
   if (FValue == QLatin1String("-")) {
     // A lone minus before a bracket means -1 times the bracket.
     InputDigit(1);
@@ -222,6 +225,7 @@ void TNVXCalcEngine::InputLeftBracket() {
 }
 
 void TNVXCalcEngine::InputRightBracket() {
+  const TSettingsScope Scope(*this);
   PushEntry();
   while (FOperatorN >= 0 && TopOperator() != QLatin1Char('(')) ApplyTopOperator();
   if (FOperatorN >= 0) --FOperatorN;

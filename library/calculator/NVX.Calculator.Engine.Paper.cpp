@@ -53,6 +53,7 @@ void TNVXCalcEngine::AddMemoryLine() {
 }
 
 void TNVXCalcEngine::MemoryAddSub(bool Add) {
+  const TSettingsScope Scope(*this);
   if (!IsOperatorChar(FLastCh)) DoResult();
   // An overflow of the register is a failure like any other: error procedure,
   // memory unchanged.
@@ -79,6 +80,7 @@ void TNVXCalcEngine::MemorySubtract() {
 }
 
 void TNVXCalcEngine::MemoryClear() {
+  const TSettingsScope Scope(*this);
   FMemory = 0;
   ClearToggles();
   AddHistory(GetName(ectMemClrPaper), false);
@@ -87,6 +89,7 @@ void TNVXCalcEngine::MemoryClear() {
 }
 
 void TNVXCalcEngine::MemoryRecall() {
+  const TSettingsScope Scope(*this);
   PushOperand(FMemory);
   ShowValue(FMemory);
   FValue.clear();

@@ -18,8 +18,20 @@ inline void CheckFinite(Extended X) {
   if (std::isinf(X)) throw EOverflow();
 }
 
+// Marks one key: the formatter's settings are fetched at most once inside it.
+struct TNVXCalcEngine::TSettingsScope {
+  explicit TSettingsScope(TNVXCalcEngine& E) : Engine(E) { ++Engine.FOperationDepth; }
+  ~TSettingsScope() {
+    if (--Engine.FOperationDepth == 0) Engine.FSettingsMemo.reset();
+  }
+  TSettingsScope(const TSettingsScope&) = delete;
+  TSettingsScope& operator=(const TSettingsScope&) = delete;
+  TNVXCalcEngine& Engine;
+};
+
 template <class F>
 void TNVXCalcEngine::Guarded(F&& Fn) {
+  const TSettingsScope Scope(*this);
   try {
     Fn();
   } catch (const Exception& E) {

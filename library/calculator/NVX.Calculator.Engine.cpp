@@ -108,6 +108,7 @@ void TNVXCalcEngine::SetAngleMode(TNVXAngleMode Value) {
 void TNVXCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
   if (Value == FDecimalPlaces) return;
   FDecimalPlaces = Value;
+  const TSettingsScope Scope(*this);
   ShowValue(AsFloat());
   if (OnDecimalPlacesChange) OnDecimalPlacesChange(this);
 }
@@ -118,33 +119,31 @@ QString TNVXCalcEngine::GetName(TNVXResCalc ResCalc) const {
 
 // --- Display helpers ---------------------------------------------------------
 
-TFormatSettings TNVXCalcEngine::Settings() const {
-  return FFormatter ? FFormatter->GetFormatSettings() : FormatSettings();
+const TFormatSettings& TNVXCalcEngine::Settings() const {
+  if (!FFormatter) return FormatSettings();
+  if (FOperationDepth == 0 || !FSettingsMemo) FSettingsMemo = FFormatter->GetFormatSettings();
+  return *FSettingsMemo;
 }
 
 QChar TNVXCalcEngine::DecimalSeparatorChar() const {
-  return FFormatter ? FFormatter->GetFormatSettings().DecimalSeparator
-                    : FormatSettings().DecimalSeparator;
+  return Settings().DecimalSeparator;
 }
 
 QChar TNVXCalcEngine::ThousandSeparatorChar() const {
-  return FFormatter ? FFormatter->GetFormatSettings().ThousandSeparator
-                    : FormatSettings().ThousandSeparator;
+  return Settings().ThousandSeparator;
 }
 
 Extended TNVXCalcEngine::EntryAsNumber() const {
   if (FValue.isEmpty()) return 0;
   // The entry is typed with the formatter's separators, so it is read with them.
-  const Extended X =
-      FFormatter ? TextToExtended(FValue, FFormatter->GetFormatSettings()) : TextToExtended(FValue);
+  const Extended X = TextToExtended(FValue, Settings());
   // A number beyond the range of the type counts as unreadable.
   return std::isfinite(X) ? X : 0;
 }
 
 void TNVXCalcEngine::SetDisplay(const QString& S) {
   if (FFormatter && FFormatter->ShowThousands())
-    FDisplayValue =
-        InsertThousands(S, FFormatter->LakhFormatting(), FFormatter->GetFormatSettings());
+    FDisplayValue = InsertThousands(S, FFormatter->LakhFormatting(), Settings());
   else
     FDisplayValue = S;
   if (OnDisplayChange) OnDisplayChange(this);
@@ -155,7 +154,7 @@ QString TNVXCalcEngine::FormatValue(Extended X) const {
   // trail number lines and the memory text stay plain.
   if (FFormatter) {
     const QString S = FFormatter->ExtendedToStr(X, FDecimalPlaces);
-    return FFormatter->ShowThousands() ? StripThousands(S, FFormatter->GetFormatSettings()) : S;
+    return FFormatter->ShowThousands() ? StripThousands(S, Settings()) : S;
   }
   return ExtendedToFixedStr(X, FDecimalPlaces);
 }
@@ -218,6 +217,7 @@ void TNVXCalcEngine::AppendEntryChar(QChar Ch) {
 
 void TNVXCalcEngine::InputDigit(TNVXZeroToNine Digit) {
   if (Digit > 9) return;
+  const TSettingsScope Scope(*this);
   const QChar Sep = DecimalSeparatorChar();
   if (FValue == QLatin1String("0")) FValue.clear();
   AppendEntryChar(QChar(u'0' + Digit));
@@ -228,6 +228,7 @@ void TNVXCalcEngine::InputDigit(TNVXZeroToNine Digit) {
 }
 
 void TNVXCalcEngine::InputDecimalSeparator() {
+  const TSettingsScope Scope(*this);
   const QChar Sep = DecimalSeparatorChar();
   FLastCh = QLatin1Char('.');
   if (!FValue.contains(Sep)) {
@@ -239,6 +240,7 @@ void TNVXCalcEngine::InputDecimalSeparator() {
 }
 
 void TNVXCalcEngine::InputThousandsSeparator() {
+  const TSettingsScope Scope(*this);
   FLastCh = QLatin1Char(',');
   if (!FValue.isEmpty()) FValue.append(ThousandSeparatorChar());
   ClearToggles();
@@ -254,6 +256,7 @@ void TNVXCalcEngine::DoExp() {
 }
 
 void TNVXCalcEngine::DoChangeSign() {
+  const TSettingsScope Scope(*this);
   if (!FValue.isEmpty()) {
     const qsizetype P = FValue.indexOf(QLatin1Char('E'));
     if (P < 0) {
@@ -293,6 +296,7 @@ void TNVXCalcEngine::InputBackspace() {
 }
 
 void TNVXCalcEngine::ClearDisplay() {
+  const TSettingsScope Scope(*this);
   ClearToggles();
   FLastCh = NVXBlank;
   FValue.clear();
@@ -320,8 +324,7 @@ void TNVXCalcEngine::InputValue(Extended Value) {
 
 void TNVXCalcEngine::InputString(const QString& Value) {
   Guarded([&] {
-    Extended X =
-        FFormatter ? TextToExtended(Value, FFormatter->GetFormatSettings()) : TextToExtended(Value);
+    Extended X = TextToExtended(Value, Settings());
     if (!std::isfinite(X)) X = 0;
     FValue.clear();
     PushOperand(X);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -240,8 +241,11 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QChar DecimalSeparatorChar() const;
   QChar ThousandSeparatorChar() const;
   Extended EntryAsNumber() const;
-  // The settings of the formatter, or the process-wide ones without a formatter.
-  TFormatSettings Settings() const;
+  // The settings of the formatter, or the process-wide ones without a
+  // formatter. The formatter builds a fresh record on every request, so
+  // within one key the record is fetched once (TSettingsScope).
+  const TFormatSettings& Settings() const;
+  struct TSettingsScope;
   [[noreturn]] void RaiseEngineError(TNVXResMath Id) const;
   void ReportError(const QString& Message);
   // Runs Fn; a library failure goes to the error procedure.
@@ -319,4 +323,6 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString FFunctionStr;
   QString FUniaryStr;
   std::mt19937_64 FRandom;
+  mutable std::optional<TFormatSettings> FSettingsMemo;
+  int FOperationDepth = 0;
 };
