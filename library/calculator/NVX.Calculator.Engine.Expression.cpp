@@ -31,6 +31,10 @@ bool IsAsciiDigit(QChar C) {
   return C.unicode() >= u'0' && C.unicode() <= u'9';
 }
 
+bool IsEntryRunCode(QChar C, QChar DecimalSep) {
+  return IsAsciiDigit(C) || C == DecimalSep || C == QLatin1Char('e') || C == QLatin1Char('K');
+}
+
 const QHash<QString, QChar>& WordCodes() {
   static const QHash<QString, QChar> Table = [] {
     QHash<QString, QChar> T;
@@ -207,20 +211,32 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
   return true;
 }
 
+// Plays a run of codes that build one entry: digits, the decimal separator,
+// the exponent mark and memory clear (which leaves the entry alone). Once the
+// entry is long, the rest of the run is typed without looking at the whole
+// entry at every key, and the display is refreshed once at the end.
 void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar DecimalSep) {
   bool Fast = false;
   bool HasSep = false;
+  bool HasE = false;
   for (; Pos < Codes.size(); ++Pos) {
     const QChar C = Codes[Pos];
-    const bool Digit = IsAsciiDigit(C);
-    if (!Digit && C != DecimalSep) break;
+    if (!IsEntryRunCode(C, DecimalSep)) break;
+    if (C == QLatin1Char('K')) {
+      MemoryClear();
+      continue;
+    }
     if (!Fast && FValue.size() >= ShortEntryLength && FLastCh != QLatin1Char('=')) {
       Fast = true;
       HasSep = FValue.contains(DecimalSep);
+      HasE = FValue.contains(QLatin1Char('E'));
     }
+    const bool Digit = IsAsciiDigit(C);
     if (!Fast) {
       if (Digit)
         InputDigit(static_cast<TNVXZeroToNine>(C.unicode() - u'0'));
+      else if (C == QLatin1Char('e'))
+        DoExp();
       else
         InputDecimalSeparator();
       continue;
@@ -228,6 +244,12 @@ void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar D
     if (Digit) {
       FValue.append(C);
       FLastCh = C;
+    } else if (C == QLatin1Char('e')) {
+      if (!HasE) {
+        FValue.append(QLatin1Char('E'));
+        FLastCh = QLatin1Char('E');
+      }
+      HasE = true;
     } else {
       if (!HasSep) FValue.append(DecimalSep);
       HasSep = true;
@@ -426,7 +448,7 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
     const QChar DecimalSep = Fmt.DecimalSeparator;
     for (qsizetype I = 0; I < Codes.size(); ++I) {
       const QChar C = Codes[I];
-      if (IsAsciiDigit(C) || C == DecimalSep)
+      if (IsEntryRunCode(C, DecimalSep))
         PlayNumberRun(Codes, I, DecimalSep);
       else
         PlayCode(C);

@@ -286,6 +286,10 @@ TEST(EngineExpressionBadInput, LongNumbersAndWords) {
   ExpectSane(K, "0." + QString(1 << 20, QLatin1Char('0')) + "5");
   ExpectSane(K, QString(1 << 20, QLatin1Char('a')));
   EXPECT_EQ(K.E.GetLastError().size(), QString("Unknown Function - ").size() + (1 << 20));
+  // Codes that keep the entry between its digits.
+  ExpectSane(K, "1" + QStringLiteral("e1").repeated(300000));
+  ExpectSane(K, QStringLiteral("1mc").repeated(300000));
+  ExpectSane(K, QStringLiteral("1.e").repeated(300000));
   // A number of many digits still reads as that number.
   EXPECT_EQ(K.E.EvaluateStr("1" + QString(100, QLatin1Char('0')) + "/1e100"), 1);
   EXPECT_EQ(K.E.EvaluateStr("0" + QString(1000, QLatin1Char('0')) + "7"), 7);
