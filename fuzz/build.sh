@@ -8,9 +8,9 @@ out=build-fuzz
 mkdir -p "$out/obj"
 flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
        -ftrapping-math $(pkg-config --cflags Qt6Core))
-for d in classes resources formatters math calculator; do flags+=(-Ilibrary/$d); done
+for d in classes resources formatters math calendar calculator; do flags+=(-Ilibrary/$d); done
 objs=()
-for src in library/{classes,resources,formatters,math,calculator}/*.cpp; do
+for src in library/{classes,resources,formatters,math,calendar,calculator}/*.cpp; do
   obj="$out/obj/$(basename "$src" .cpp).o"
   if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then clang++ "${flags[@]}" -c "$src" -o "$obj"; fi
   objs+=("$obj")
