@@ -1,0 +1,71 @@
+#include "Main.KeyButton.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "Platform.Hints.h"
+#include "Platform.Pictures.h"
+
+TKeyButton::TKeyButton(QWidget* Parent) : QToolButton(Parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setAutoRaise(false);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+  setIconSize(QSize(26, 26));
+}
+
+void TKeyButton::SetPicture(const QString& Name) {
+  FPictureName = Name;
+  if (Name.isEmpty()) {
+    setIcon(QIcon());
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setText(FCaption);
+    return;
+  }
+  const QIcon Picture = KeyPicture(Name);
+  if (Picture.isNull()) {
+    setIcon(QIcon());
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setText(KeyPictureCaption(Name));
+  } else {
+    setIcon(Picture);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
+}
+
+void TKeyButton::SetCaption(const QString& Caption) {
+  FCaption = Caption;
+  if (FPictureName.isEmpty()) setText(Caption);
+}
+
+void TKeyButton::SetDropDown(QMenu* Menu) {
+  setMenu(Menu);
+  setPopupMode(Menu ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+}
+
+void TKeyButton::mousePressEvent(QMouseEvent* Event) {
+  emit Pressed();
+  QToolButton::mousePressEvent(Event);
+}
+
+TDisplayLabel::TDisplayLabel(QWidget* Parent) : QLabel(Parent) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Sunken);
+  setAutoFillBackground(true);
+  setTextFormat(Qt::PlainText);
+}
+
+void TDisplayLabel::SetBackground(const QColor& Colour) {
+  QPalette Palette = palette();
+  Palette.setColor(QPalette::Window, Colour);
+  setPalette(Palette);
+}
+
+void TDisplayLabel::mousePressEvent(QMouseEvent* Event) {
+  emit Pressed();
+  QLabel::mousePressEvent(Event);
+}
+
+void TKeyButton::SetHint(const QString& Hint) {
+  ApplyHint(this, Hint);
+}

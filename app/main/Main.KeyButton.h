@@ -1,0 +1,47 @@
+#pragma once
+// A keypad key: a flat button that shows a named picture (or the picture's
+// caption when the picture set has none) or a text caption, never takes the
+// keyboard focus, and may latch or carry a drop-down menu.
+
+#include <QLabel>
+#include <QToolButton>
+
+class TKeyButton : public QToolButton {
+  Q_OBJECT
+ public:
+  explicit TKeyButton(QWidget* Parent = nullptr);
+
+  const QString& PictureName() const { return FPictureName; }
+  // Shows the named picture; an empty name shows the text caption.
+  void SetPicture(const QString& Name);
+  void SetCaption(const QString& Caption);
+  void SetHint(const QString& Hint);
+  // Shows a drop-down arrow that opens the menu; null removes it.
+  void SetDropDown(QMenu* Menu);
+
+ signals:
+  // Any mouse press on the key (the main window takes the focus back).
+  void Pressed();
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+
+ private:
+  QString FPictureName;
+  QString FCaption;
+};
+
+// The value and memory displays: right-aligned, vertically centred, lowered
+// bevel, opaque background.
+class TDisplayLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TDisplayLabel(QWidget* Parent = nullptr);
+  void SetBackground(const QColor& Colour);
+
+ signals:
+  void Pressed();
+
+ protected:
+  void mousePressEvent(QMouseEvent* Event) override;
+};

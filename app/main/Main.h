@@ -1,0 +1,267 @@
+#pragma once
+// The main window: a keypad over the calculator engine of the data module,
+// the value and memory displays and the paper trail panel. Every key,
+// clicked or typed, becomes one engine operation; the engine reports back
+// through its events. Besides the engine the window keeps the expression
+// text of what was keyed since the last All Clear.
+
+#include <QFrame>
+#include <QMenu>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "NVX.Globals.h"
+
+class QKeyEvent;
+class QMenu;
+class QAction;
+class QSpinBox;
+class QFrame;
+class QFileDialog;
+class TGeneralDM;
+class TNVXCalcEngine;
+class TNVXCalculator;
+class TKeyButton;
+class TDisplayLabel;
+class TPaperTrailList;
+class TGlobalHotKey;
+class TTrayIcon;
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TMainForm(TGeneralDM& DM, QWidget* Parent = nullptr);
+  ~TMainForm() override;
+
+  TGeneralDM& DM() const { return FDM; }
+  TNVXCalculator& Calculator() const;
+  TNVXCalcEngine& Engine() const;
+
+  // --- Expression text ----------------------------------------------------
+  const QString& Equation() const { return FEquation; }
+  void SetEquation(const QString& Value) { FEquation = Value; }
+  // The fixed text of a value: the decimal-places box's places, no options.
+  QString FixedText(Extended Value) const;
+  // Enters a finished value (constant, history, paste, transfer, dialog
+  // result) and appends its fixed text to the expression text.
+  void EnterValue(Extended Value);
+  bool PauseTrail() const { return FPauseTrail; }
+  void SetPauseTrail(bool Value) { FPauseTrail = Value; }
+
+  // --- Start-up and shutdown ------------------------------------------------
+  void FormActivate();
+  bool FirstActivationDone() const { return FFirstActivation; }
+  // The session-end step: the program leaves the notification area and the
+  // preferences are saved at once.
+  void EndSession();
+
+  // --- Keys -----------------------------------------------------------------
+  // Key-down rules; true when the key was consumed.
+  bool FormKeyDown(QKeyEvent* Event);
+  void FormKeyPress(QKeyEvent* Event);
+  void FormKeyUp(QKeyEvent* Event);
+  // The application hook: Enter anywhere clicks Equals.
+  bool AppMessage(QKeyEvent* Event);
+
+  void DigitBtnClick(int Digit);
+  void PointBtnClick();
+  void EnterThousandsSeparator();
+  void ChangeSignBtnClick();
+  void ExpBtnClick();
+  void LeftBracketBtnClick();
+  void RightBracketBtnClick();
+  void BackSpaceBtnClick();
+  void ClearBtnClick();
+  void AllClearBtnClick();
+  void AddBtnClick();
+  void SubtractBtnClick();
+  void MultiplyBtnClick();
+  void DivideBtnClick();
+  void IntDivItemClick();
+  void FloatIntDivItemClick();
+  void FloatModItemClick();
+  void FloatRemItemClick();
+  void PercentBtnClick();
+  void PowerBtnClick();
+  void EqualsBtnClick();
+  void SinBtnClick();
+  void CosBtnClick();
+  void TanBtnClick();
+  void LogBtnClick();
+  void LNBtnClick();
+  void Log2BtnClick();
+  void SqRootBtnClick();
+  void SquareBtnClick();
+  void InverseBtnClick();
+  void InvBtnClick();
+  void HypBtnClick();
+  void RadBtnClick();
+  void PiBtnClick();
+  void EBtnClick();
+  void AbsItemClick();
+  void CeilingItemClick();
+  void FloorItemClick();
+  void GammaItemClick();
+  void LnGammaItemClick();
+  void RandomItemClick();
+  void SignItemClick();
+  void MemoryAddBtnClick();
+  void MemorySubtractBtnClick();
+  void MemoryClearBtnClick();
+  void MemoryRecallBtnClick();
+  void FunctionBtnClick();
+  void ConstantsBtnClick();
+  void AboutBtnClick();
+  void HelpBtnClick();
+  void PrintBtnClick();
+  void LastErrorItemClick();
+  void ReadmeItemClick();
+  void KeyboardShortcutsItemClick();
+  void WhatsNewItemClick();
+  void DPSpinChange(int Value);
+  void ShowItemClick();
+  void Exit2Click();
+
+  // --- Displays and layout ----------------------------------------------------
+  void DisplayChanged();
+  void MemoryChanged();
+  void DecimalPlacesChanged();
+  void UpdateToggles();
+  void UpdateAngleButton();
+  void UpdateSpecialColours();
+  void UpdateHints();
+  void SetWindowState();
+  void UpdateForm();
+  void UpdatePreferences();
+  void UpdateLayout();
+  void UpdateHotKey();
+  void UpdateStyle();
+  QStringList StartupStatusLines() const;
+
+  // --- Paper trail -------------------------------------------------------------
+  void AddPaperLine(const QString& Text);
+  void HistoryChanged();
+  void UpdatePaperFont();
+  void ClearPaperBtnClick();
+  void CopySelBtnClick();
+  void CopyAllBtnClick();
+  void TransferBtnClick();
+  void SaveBtnClick();
+  void PaperBtnClick();
+  // Writes the lines to the file, each followed by CR LF; throws on failure.
+  static void SavePaperTrail(const QString& FileName, const QStringList& Lines);
+  TPaperTrailList* PaperTrailLB() const { return FPaperTrailLB; }
+  QFileDialog* SaveDialog() const { return FSaveDialog.get(); }
+
+  // --- Constants -------------------------------------------------------------
+  void BuildCustomConstantsMenu();
+  void CCClick(QAction* Item);
+  QMenu* ConstantsPM() const { return FConstantsPM; }
+  QMenu* CustomPM() const { return FCustomPM; }
+
+  // --- History and clipboard ----------------------------------------------------
+  void AddToResultHistory(Extended Value);
+  void BuildHistoryMenu();
+  void HistoryBtnClick();
+  void MRUClick(QAction* Item);
+  void MRUClearClick();
+  void CopyBtnClick();
+  void CopyMemoryBtnClick();
+  void PasteBtnClick();
+  QMenu* HistoryPM() const { return FHistoryPM; }
+
+  QMenu* FnsPM() const { return FFnsPM; }
+  QMenu* DivPM() const { return FDivPM; }
+  QMenu* InfoPM() const { return FInfoPM; }
+  QMenu* TrayPM() const { return FTrayPM; }
+  TDisplayLabel* ValueDisplay() const { return FValueDisplay; }
+  TDisplayLabel* MemoryDisplay() const { return FMemoryDisplay; }
+  QSpinBox* DPSpin() const { return FDPSpin; }
+  QWidget* MainPanel() const { return FMainPanel; }
+  QWidget* PaperPanel() const { return FPaperPanel; }
+  // Where a drop-down opened last (tests and the help look here).
+  QMenu* LastDropDown() const { return FLastDropDown; }
+
+ protected:
+  bool event(QEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  void closeEvent(QCloseEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  void FormCreate();
+  void FormDestroy();
+  void CreateKeypad();
+  void CreatePaperPanel();
+  void CreateMenus();
+  void CreateConstantsMenu();
+  TKeyButton* NewKey(QWidget* Parent, const char* Name, const QString& Picture, const QString& Hint,
+                     void (TMainForm::*Handler)());
+  QAction* NewItem(QMenu* Menu, const char* Name, const QString& Caption,
+                   void (TMainForm::*Handler)());
+  void Append(const QString& Token) { FEquation += Token; }
+  void OpenDropDown(TKeyButton* Key, QMenu* Menu);
+  void FocusKeypad();
+  void ShowFromHotKey();
+  bool InvOn() const;
+  bool HypOn() const;
+  void TrigKey(void (TNVXCalcEngine::*Op)(), const std::array<const char*, 4>& Tokens);
+  void InvKey(void (TNVXCalcEngine::*Op)(), const char* Plain, const char* Inverse);
+  void WriteStartupLines();
+  void ApplyPaperVisibleRule();
+  bool KeyFromThisWindow(QObject* Watched, QEvent* Event);
+
+  TGeneralDM& FDM;
+  QString FEquation;
+  bool FFirstActivation = false;
+  bool FPauseTrail = false;
+  int FRoundDP = 4;
+  bool FSkipThousands = false;
+  bool FSoundOff = false;
+  bool FDestroyed = false;
+  // The key event last taken from the application, so that its propagation
+  // to the parents of its first receiver is not handled again.
+  const QEvent* FLastKeyEvent = nullptr;
+  QPointer<QObject> FLastKeyReceiver;
+
+  QFrame* FMainPanel = nullptr;
+  QFrame* FPaperPanel = nullptr;
+  TDisplayLabel* FValueDisplay = nullptr;
+  TDisplayLabel* FMemoryDisplay = nullptr;
+  QSpinBox* FDPSpin = nullptr;
+  TPaperTrailList* FPaperTrailLB = nullptr;
+  std::array<TKeyButton*, 10> FDigitBtns{};
+  TKeyButton *FCopyBtn = nullptr, *FPasteBtn = nullptr, *FHelpBtn = nullptr, *FAboutBtn = nullptr,
+             *FPrintBtn = nullptr, *FHistoryBtn = nullptr;
+  TKeyButton *FSinBtn = nullptr, *FCosBtn = nullptr, *FTanBtn = nullptr, *FPercentBtn = nullptr,
+             *FRadBtn = nullptr, *FInvBtn = nullptr, *FHypBtn = nullptr;
+  TKeyButton *FPowerBtn = nullptr, *FSquareBtn = nullptr, *FSqRootBtn = nullptr,
+             *FInverseBtn = nullptr, *FLogBtn = nullptr, *FLNBtn = nullptr, *FLog2Btn = nullptr;
+  TKeyButton *FPointBtn = nullptr, *FAddBtn = nullptr, *FSubtractBtn = nullptr,
+             *FMultiplyBtn = nullptr, *FDivideBtn = nullptr, *FPiBtn = nullptr, *FEBtn = nullptr;
+  TKeyButton *FAllClearBtn = nullptr, *FClearBtn = nullptr, *FConstantsBtn = nullptr,
+             *FBackSpaceBtn = nullptr, *FChangeSignBtn = nullptr, *FFunctionBtn = nullptr;
+  TKeyButton *FLeftBracketBtn = nullptr, *FRightBracketBtn = nullptr, *FExpBtn = nullptr,
+             *FEqualsBtn = nullptr;
+  TKeyButton *FMemoryClearBtn = nullptr, *FMemoryAddBtn = nullptr, *FMemorySubtractBtn = nullptr,
+             *FMemoryRecallBtn = nullptr, *FCopyMemoryBtn = nullptr;
+  TKeyButton *FClearPaperBtn = nullptr, *FCopySelBtn = nullptr, *FCopyAllBtn = nullptr,
+             *FTransferBtn = nullptr, *FSaveBtn = nullptr;
+
+  QMenu* FFnsPM = nullptr;
+  QMenu* FDivPM = nullptr;
+  QMenu* FInfoPM = nullptr;
+  QMenu* FTrayPM = nullptr;
+  QMenu* FConstantsPM = nullptr;
+  QMenu* FCustomPM = nullptr;
+  QMenu* FHistoryPM = nullptr;
+  QPointer<QMenu> FLastDropDown;
+  std::unique_ptr<QFileDialog> FSaveDialog;
+  std::unique_ptr<TGlobalHotKey> FHotKey;
+  std::unique_ptr<TTrayIcon> FTrayIcon;
+};

@@ -1,0 +1,132 @@
+// The result history drop-down, copy, copy memory and paste.
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+
+#include "AppTest.h"
+#include "General.DS.h"
+#include "Main.KeyButton.h"
+#include "NVX.Calculator.h"
+
+namespace {
+
+class HistoryAndClipboard : public AppTest {
+ protected:
+  QStringList MenuCaptions() const {
+    QStringList Captions;
+    for (QAction* Item : FForm->HistoryPM()->actions())
+      Captions << (Item->isSeparator() ? QStringLiteral("-") : Item->text());
+    return Captions;
+  }
+};
+
+TEST_F(HistoryAndClipboard, KeepsTheLastTenNewestFirst) {
+  for (int I = 1; I <= 11; ++I) Type(QStringLiteral("A%1+0=").arg(I * 1000));
+  const std::vector<Extended>& H = GeneralData().ResultHistory;
+  ASSERT_EQ(H.size(), 10u);
+  EXPECT_EQ(H.front(), 11000.0L);
+  EXPECT_EQ(H.back(), 2000.0L);
+  Press(Qt::Key_H, Qt::AltModifier);
+  EXPECT_EQ(Form().LastDropDown(), Form().HistoryPM());
+  Form().HistoryPM()->close();
+  const QStringList Captions = MenuCaptions();
+  ASSERT_EQ(Captions.size(), 12);
+  EXPECT_EQ(Captions.at(0), QStringLiteral("&0) 11,000"));
+  EXPECT_EQ(Captions.at(9), QStringLiteral("&9) 2,000"));
+  EXPECT_EQ(Captions.at(10), QStringLiteral("-"));
+  EXPECT_EQ(Captions.at(11), QStringLiteral("&Clear List"));
+}
+
+TEST_F(HistoryAndClipboard, EqualResultsAreAllKept) {
+  Type(QStringLiteral("2+2=A4="));
+  EXPECT_EQ(GeneralData().ResultHistory, (std::vector<Extended>{4.0L, 4.0L}));
+}
+
+TEST_F(HistoryAndClipboard, ChoosingAnEntryEntersIt) {
+  Type(QStringLiteral("1/8=A5="));
+  Form().BuildHistoryMenu();
+  Type(QStringLiteral("A"));
+  Form().HistoryPM()->actions().at(1)->trigger();
+  EXPECT_EQ(Engine().AsFloat(), 0.125L);
+  EXPECT_EQ(Form().Equation(), QStringLiteral("0.1250"));
+}
+
+TEST_F(HistoryAndClipboard, ClearListAsksFirst) {
+  Type(QStringLiteral("3="));
+  Form().BuildHistoryMenu();
+  QAction* Clear = Form().findChild<QAction*>(QStringLiteral("MRUClearItem"));
+  ASSERT_NE(Clear, nullptr);
+  QString Body;
+  OnNextModal([&](QWidget* Box) {
+    Body = Box->findChild<QLabel*>(QStringLiteral("BodyLbl"))->text();
+    Box->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
+  });
+  Clear->trigger();
+  EXPECT_TRUE(Body.contains(QStringLiteral("Do you wish to CLEAR the History List?")));
+  EXPECT_EQ(GeneralData().ResultHistory.size(), 1u);
+  OnNextModal([](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
+  Clear->trigger();
+  EXPECT_TRUE(GeneralData().ResultHistory.empty());
+}
+
+TEST_F(HistoryAndClipboard, CopyPutsTheDisplayAsShown) {
+  Type(QStringLiteral("1234.5"));
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.5 "));
+  EXPECT_EQ(LastLine(), QStringLiteral("Copy to Clipboard"));
+  // Copy then paste enters the displayed value.
+  Type(QStringLiteral("A"));
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Engine().AsFloat(), 1234.5L);
+
+  Type(QStringLiteral("A7"));
+  Press(Qt::Key_F7);
+  Press(Qt::Key_F5);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7 "));
+  Press(Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), Display());
+}
+
+TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
+  const struct {
+    QString Text;
+    Extended Value;
+  } Cases[] = {
+      {QStringLiteral("(1,234.50)"), -1234.5L},
+      {QStringLiteral("12%"), 12.0L},
+      {QStringLiteral("3e"), 3.0L},
+      {QStringLiteral("abc"), 0.0L},
+      {QStringLiteral("  42  "), 42.0L},
+      {QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f", 16), 0.0L},
+      {QString(1 << 20, QLatin1Char('9')), 0.0L},
+      {QString(1 << 20, QLatin1Char('x')), 0.0L},
+  };
+  for (const auto& C : Cases) {
+    Type(QStringLiteral("A"));
+    QGuiApplication::clipboard()->setText(C.Text);
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    const QStringList L = Lines();
+    ASSERT_GE(L.size(), 2);
+    EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Paste from Clipboard"))
+        << C.Text.left(20).toStdString();
+    if (C.Text.size() < 100) EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
+    EXPECT_EQ(Form().Equation(), Form().FixedText(Engine().AsFloat()));
+  }
+}
+
+TEST_F(HistoryAndClipboard, PasteWithoutTextDoesNothing) {
+  auto* Data = new QMimeData;
+  Data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x00\x01\x02", 3));
+  QGuiApplication::clipboard()->setMimeData(Data);
+  const QStringList Before = Lines();
+  Click("PasteBtn");
+  EXPECT_EQ(Lines(), Before);
+  EXPECT_EQ(Form().Equation(), QString());
+  QGuiApplication::clipboard()->clear();
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Lines(), Before);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The state that survives a restart, and the start-up order.
+
+#include <QFile>
+#include <QSettings>
+#include <QSpinBox>
+
+#include "AppTest.h"
+#include "General.DS.h"
+#include "General.Preferences.h"
+#include "Main.KeyButton.h"
+#include "NVX.Calculator.h"
+
+namespace {
+
+class Restarts : public AppTest {};
+
+TEST_F(Restarts, PreferencesHistoryAndMemoryComeBack) {
+  Form().DPSpin()->setValue(7);
+  Type(QStringLiteral("1+1=A3*3="));
+  Type(QStringLiteral("A5"));
+  Press(Qt::Key_F7);
+  Press(Qt::Key_P, Qt::AltModifier);  // hide the paper
+  Preferences().SpecialColours = 3;
+  Preferences().StartDisplay = 4 | 8;
+  Form().move(40, 30);
+  Restart();
+
+  EXPECT_TRUE(QFile::exists(FFolders.PreferenceFile()));
+  EXPECT_EQ(Form().DPSpin()->value(), 7);
+  EXPECT_EQ(Engine().DecimalPlaces(), 7);
+  EXPECT_EQ(GeneralData().ResultHistory, (std::vector<Extended>{9.0L, 2.0L}));
+  EXPECT_EQ(Engine().Memory(), 5.0L);
+  EXPECT_EQ(Form().MemoryDisplay()->text(), Engine().GetMemoryContents() + QLatin1Char(' '));
+  EXPECT_FALSE(Preferences().PaperVisible);
+  EXPECT_FALSE(Form().PaperPanel()->isVisible());
+  EXPECT_EQ(Key("EqualsBtn")->PictureName(), QStringLiteral("Equals-red"));
+  EXPECT_EQ(Key("AllClearBtn")->PictureName(), QStringLiteral("AllClear-red"));
+  EXPECT_EQ(Key("ClearBtn")->PictureName(), QStringLiteral("Clear-red"));
+  // The tape is new: fillers, the chosen status lines, the divider.
+  const QStringList L = Lines();
+  const int N = Preferences().PaperLines;
+  ASSERT_EQ(L.size(), N);
+  EXPECT_EQ(L.at(N - 3), QStringLiteral("Angle Mode: ") + Engine().GetAngleModeStr());
+  EXPECT_EQ(L.at(N - 2), QStringLiteral("Binary % is OFF"));
+  EXPECT_EQ(Form().Equation(), QString());
+
+  // The file holds "Initial" as 0 after the first run.
+  QSettings File(FFolders.PreferenceFile(), QSettings::IniFormat);
+  EXPECT_EQ(File.value(QStringLiteral("Defaults/Initial")).toString(), QStringLiteral("0"));
+}
+
+TEST_F(Restarts, FirstActivationRunsOnce) {
+  Form().AddPaperLine(QStringLiteral("still here"));
+  Form().FormActivate();
+  QEvent Activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&Form(), &Activate);
+  EXPECT_EQ(LastLine(), QStringLiteral("still here"));
+}
+
+TEST_F(Restarts, CustomConstantsFileIsNotWrittenAtExit) {
+  Restart();
+  EXPECT_FALSE(QFile::exists(FFolders.DataFolder() + QStringLiteral("customconsts.cfg")));
+}
+
+}  // namespace
