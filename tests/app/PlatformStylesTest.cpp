@@ -102,3 +102,14 @@ TEST_F(PlatformStyles, ApplyUsesFusionAndTheStylesPalette) {
             WindowStylePalette(0).color(QPalette::Window));
   QApplication::setPalette(Before);
 }
+
+TEST_F(PlatformStyles, ContrastingTextReadsOnAnyBackground) {
+  // The displays' default "Read Only Color", white, black, and saturated colours.
+  for (const QRgb Background : {0xfff0ffffu, 0xffffffffu, 0xff000000u, 0xff1750d0u, 0xffffd800u,
+                                0xff808080u, 0xff2b2b2bu, 0xffd01f1fu}) {
+    const QColor B(Background);
+    EXPECT_GE(Contrast(ContrastingText(B), B), 4.5) << B.name().toStdString();
+  }
+  EXPECT_EQ(ContrastingText(QColor(0xfff0ffff)), QColor(Qt::black));
+  EXPECT_EQ(ContrastingText(QColor(Qt::black)), QColor(Qt::white));
+}
