@@ -22,7 +22,10 @@ inline void CheckFinite(Extended X) {
 struct TNVXCalcEngine::TSettingsScope {
   explicit TSettingsScope(TNVXCalcEngine& E) : Engine(E) { ++Engine.FOperationDepth; }
   ~TSettingsScope() {
-    if (--Engine.FOperationDepth == 0) Engine.FSettingsMemo.reset();
+    if (--Engine.FOperationDepth == 0) {
+      Engine.FSettingsMemo.reset();
+      Engine.FFormatMemo.reset();
+    }
   }
   TSettingsScope(const TSettingsScope&) = delete;
   TSettingsScope& operator=(const TSettingsScope&) = delete;

@@ -42,7 +42,11 @@ void TNVXCalcEngine::Reset() {
 
 void TNVXCalcEngine::ObjectFreed(TNVXBaseClass* Sender) {
   // A formatter going away must not leave a dangling reference behind.
-  if (Sender && Sender == FFormatter) FFormatter = nullptr;
+  if (Sender && Sender == FFormatter) {
+    FFormatter = nullptr;
+    FFormatMemo.reset();
+    FSettingsMemo.reset();
+  }
 }
 
 // --- Settings ----------------------------------------------------------------
@@ -57,6 +61,8 @@ void TNVXCalcEngine::SetFormatter(TNVXFloatFormatter* Value) {
   if (Value == FFormatter) return;
   if (FFormatter) FFormatter->UnregisterForNotification(this);
   FFormatter = Value;
+  FFormatMemo.reset();
+  FSettingsMemo.reset();
   if (FFormatter) FFormatter->RegisterForNotification(this);
 }
 
@@ -108,6 +114,7 @@ void TNVXCalcEngine::SetAngleMode(TNVXAngleMode Value) {
 void TNVXCalcEngine::SetDecimalPlaces(std::uint8_t Value) {
   if (Value == FDecimalPlaces) return;
   FDecimalPlaces = Value;
+  FFormatMemo.reset();
   const TSettingsScope Scope(*this);
   ShowValue(AsFloat());
   if (OnDecimalPlacesChange) OnDecimalPlacesChange(this);
@@ -150,13 +157,21 @@ void TNVXCalcEngine::SetDisplay(const QString& S) {
 }
 
 QString TNVXCalcEngine::FormatValue(Extended X) const {
-  // Number texts are never grouped here: the display step groups them, and
-  // trail number lines and the memory text stay plain.
+  const bool Memo = FOperationDepth > 0;
+  if (Memo && FFormatMemo && FFormatMemo->first == X &&
+      std::signbit(FFormatMemo->first) == std::signbit(X))
+    return FFormatMemo->second;
+  QString S;
   if (FFormatter) {
-    const QString S = FFormatter->ExtendedToStr(X, FDecimalPlaces);
-    return FFormatter->ShowThousands() ? StripThousands(S, Settings()) : S;
+    // Number texts are never grouped here: the display step groups them, and
+    // trail number lines and the memory text stay plain.
+    S = FFormatter->ExtendedToStr(X, FDecimalPlaces);
+    if (FFormatter->ShowThousands()) S = StripThousands(S, Settings());
+  } else {
+    S = ExtendedToFixedStr(X, FDecimalPlaces);
   }
-  return ExtendedToFixedStr(X, FDecimalPlaces);
+  if (Memo) FFormatMemo.emplace(X, S);
+  return S;
 }
 
 void TNVXCalcEngine::ShowValue(Extended X) {

@@ -324,5 +324,8 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString FUniaryStr;
   std::mt19937_64 FRandom;
   mutable std::optional<TFormatSettings> FSettingsMemo;
+  // The last number formatted within the current key (a pushed entry is
+  // written to the trail and then shown: one conversion serves both).
+  mutable std::optional<std::pair<Extended, QString>> FFormatMemo;
   int FOperationDepth = 0;
 };
