@@ -20,6 +20,8 @@ constexpr int htKeyboardShortcuts = 100235;
 constexpr int htPaperComments = 100240;
 constexpr int htDescStats = 100255;
 constexpr int htTimeBetween = 100260;
+constexpr int htCustomConstantsMenu = 1310;
+constexpr int htConfigureConstants = 1320;
 
 // Gives a widget (and everything inside it) a help topic.
 void SetHelpTopic(QWidget* Widget, int Topic);
