@@ -11,7 +11,8 @@
 # Start time: from starting the process to its main window being mapped and
 # visible (polled every 10 ms with xdotool, the same way for every program),
 # each run with a fresh temporary HOME so no program starts from a warm
-# configuration. Memory: resident set (VmRSS) one second after the window
+# configuration; one unreported warm-up run each, then the programs take
+# turns run by run. Memory: resident set (VmRSS) one second after the window
 # appeared. All under one Xvfb server without a window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,9 +45,11 @@ set -uo pipefail
 runs=$1 work=$2
 shift 2
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
-for entry in "$@"; do
-  name=${entry%%=*} cmd=${entry#*=}
-  for run in $(seq 1 "$runs"); do
+# Run 0 warms the file cache and is not reported; the programs take turns,
+# so none profits from libraries another one has just loaded.
+for run in $(seq 0 "$runs"); do
+  for entry in "$@"; do
+    name=${entry%%=*} cmd=${entry#*=}
     home="$work/home-$name-$run"
     mkdir -p "$home/run" && chmod 700 "$home/run"
     start=$(now_ms)
@@ -71,7 +74,7 @@ for entry in "$@"; do
     fi
     sleep 1
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    echo "$name $((shown - start)) $rss"
+    [ "$run" -gt 0 ] && echo "$name $((shown - start)) $rss"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
