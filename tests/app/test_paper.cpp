@@ -174,7 +174,7 @@ TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesCrLf) {
 
 TEST_F(Paper, SaveToAnUnwritableFolderShowsAnErrorAndKeepsTheTape) {
   // A folder nobody may create files in, whatever rights the tests run with.
-  const QString Target = QStringLiteral("/proc/trail.txt");
+  const QString Target = QStringLiteral("/sys/trail.txt");
   Form().AddPaperLine(QStringLiteral("keep me"));
   const QStringList Before = Lines();
   QString Header, Body;
