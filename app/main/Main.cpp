@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -16,7 +18,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <random>
+#include <cstdlib>
 
 #include "General.AppMessage.h"
 #include "General.Application.h"
@@ -122,6 +124,9 @@ void TMainForm::FormActivate() {
   // 1.-4. hints, the point key, the help, the save folder.
   FPointBtn->SetCaption(QString(FormatSettings().DecimalSeparator));
   QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // Many desktops have no documents folder; the home folder is the next
+  // place a user can write to (the program's own folder usually is not).
+  if (!Documents.isEmpty() && !QFileInfo(Documents).isDir()) Documents = QDir::homePath();
   if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
   FSaveDialog->setDirectory(Documents);
   // 5.-6. the engine and its events.

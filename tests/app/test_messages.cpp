@@ -1,0 +1,126 @@
+// The message boxes, the default error display and closing rules.
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "AppTest.h"
+#include "General.Application.h"
+#include "General.Dlg.ConfirmMsg.h"
+#include "General.Preferences.h"
+#include "NVX.Exceptions.h"
+
+namespace {
+
+class Messages : public AppTest {};
+
+TEST_F(Messages, ConfirmAnswers) {
+  const struct {
+    const char* How;
+    std::function<void(QWidget*)> Answer;
+    bool Expected;
+  } Cases[] = {
+      {"Enter", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); }, true},
+      {"Yes", [](QWidget* Box) { Box->findChild<QPushButton*>(QStringLiteral("OkBtn"))->click(); },
+       true},
+      {"Esc", [](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Escape); }, false},
+      {"No",
+       [](QWidget* Box) { Box->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click(); },
+       false},
+      {"frame", [](QWidget* Box) { Box->close(); }, false},
+  };
+  for (const auto& C : Cases) {
+    OnNextModal(C.Answer);
+    EXPECT_EQ(ConfirmMsg(QStringLiteral("Sure?")), C.Expected) << C.How;
+  }
+}
+
+TEST_F(Messages, CaptionsHeadersAndFonts) {
+  Preferences().FontSize = 9;
+  struct TSeen {
+    QString Caption, Header, Body;
+    int HeaderPoints = 0, BodyPoints = 0;
+    bool HeaderBold = false;
+  };
+  const auto Look = [](TSeen& Seen) {
+    return [&Seen](QWidget* Box) {
+      auto* Header = Box->findChild<QLabel*>(QStringLiteral("HeaderLbl"));
+      auto* Body = Box->findChild<QLabel*>(QStringLiteral("BodyLbl"));
+      Seen = {Box->windowTitle(),         Header->text(),           Body->text(),
+              Header->font().pointSize(), Body->font().pointSize(), Header->font().bold()};
+      Box->close();
+    };
+  };
+  TSeen Info, Warning, Confirm;
+  OnNextModal(Look(Info));
+  InfoMsg(QStringLiteral("Some <b>bold</b> text"));
+  OnNextModal(Look(Warning));
+  WarningMsgHeader(QStringLiteral("Information"), QStringLiteral("Preferences have been saved!"));
+  OnNextModal(Look(Confirm));
+  ConfirmMsgHeader(QStringLiteral("Really"), QStringLiteral("x"));
+
+  EXPECT_EQ(Info.Caption, QStringLiteral("Abacant- Information"));
+  EXPECT_EQ(Info.Header, QStringLiteral("Information"));
+  EXPECT_EQ(Info.Body, QStringLiteral("<P align=\"center\">Some <b>bold</b> text</P>"));
+  EXPECT_EQ(Info.BodyPoints, 11);
+  EXPECT_EQ(Info.HeaderPoints, 13);
+  EXPECT_TRUE(Info.HeaderBold);
+  EXPECT_EQ(Warning.Caption, QStringLiteral("Abacant- Warning"));
+  EXPECT_EQ(Warning.Header, QStringLiteral("Information"));
+  EXPECT_EQ(Confirm.Caption, QStringLiteral("Abacant - Confirmation"));
+  EXPECT_EQ(Confirm.Header, QStringLiteral("Really"));
+}
+
+TEST_F(Messages, TheKeyHookIsPausedWhileABoxIsOpenAndComesBack) {
+  Type(QStringLiteral("1+1"));
+  OnNextModal([](QWidget* Box) { QTest::keyClick(Box, Qt::Key_Return); });
+  InfoMsg(QStringLiteral("x"));
+  // Enter closed the box and did not reach Equals.
+  EXPECT_EQ(Form().Equation(), QStringLiteral("1+1"));
+  QTest::keyClick(&Form(), Qt::Key_Return);
+  EXPECT_EQ(Display(), QStringLiteral("2 "));
+}
+
+// An object whose event handler fails, as a faulty handler would.
+class TFailing : public QObject {
+ public:
+  bool event(QEvent* Event) override {
+    if (Event->type() == QEvent::User) throw Exception(QStringLiteral("Something failed"));
+    return QObject::event(Event);
+  }
+};
+
+TEST_F(Messages, AnEscapingErrorIsShownAndTheProgramGoesOn) {
+  TFailing Failing;
+  QString Header, Body;
+  OnNextModal([&](QWidget* Box) {
+    Header = Box->findChild<QLabel*>(QStringLiteral("HeaderLbl"))->text();
+    Body = Box->findChild<QLabel*>(QStringLiteral("BodyLbl"))->text();
+    Box->close();
+  });
+  QEvent Event(QEvent::User);
+  QCoreApplication::sendEvent(&Failing, &Event);
+  EXPECT_EQ(Header, QStringLiteral("Error"));
+  EXPECT_TRUE(Body.contains(QStringLiteral("Something failed")));
+  Type(QStringLiteral("3*3="));
+  EXPECT_EQ(Display(), QStringLiteral("9 "));
+}
+
+TEST_F(Messages, WithoutANotificationAreaClosingReallyCloses) {
+  Preferences().UseTrayIcon = true;
+  Form().UpdatePreferences();
+  Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_FALSE(Form().isVisible());
+}
+
+TEST_F(Messages, HintsCanBeSwitchedOff) {
+  QWidget* Key = Form().findChild<QWidget*>(QStringLiteral("SinBtn"));
+  ASSERT_NE(Key, nullptr);
+  QHelpEvent Tip(QEvent::ToolTip, QPoint(2, 2), Key->mapToGlobal(QPoint(2, 2)));
+  Preferences().HintState = 0;
+  Form().UpdatePreferences();
+  EXPECT_TRUE(static_cast<QObject&>(Form()).eventFilter(Key, &Tip));
+  Preferences().HintState = 1;
+  EXPECT_FALSE(static_cast<QObject&>(Form()).eventFilter(Key, &Tip));
+}
+
+}  // namespace
