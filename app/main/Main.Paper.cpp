@@ -25,8 +25,8 @@ void TMainForm::CreatePaperPanel() {
   FPaperTrailLB->setObjectName(QStringLiteral("PaperTrailLB"));
   ApplyHint(FPaperTrailLB, QStringLiteral("<b>Paper Trail</b>."));
   FPaperTrailLB->setFocusPolicy(Qt::ClickFocus);
-  connect(FPaperTrailLB, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex&) { Guard([this] { TransferBtnClick(); }); });
+  connect(FPaperTrailLB, &TPaperTrailList::DoubleClicked, this,
+          [this](int) { Guard([this] { TransferBtnClick(); }); });
 
   FClearPaperBtn = NewKey(P, "ClearPaperBtn", QStringLiteral("eraser"),
                           QStringLiteral("<b>Clear</b> Paper Trail and do an<br><b>All Clear</b> "

@@ -1,112 +1,88 @@
 #include "Main.PaperTrail.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
-int TPaperTrailModel::rowCount(const QModelIndex& Parent) const {
-  return Parent.isValid() ? 0 : static_cast<int>(FLines.size());
-}
-
-QVariant TPaperTrailModel::data(const QModelIndex& Index, int Role) const {
-  if (!Index.isValid() || Index.row() >= FLines.size()) return QVariant();
-  if (Role == Qt::DisplayRole) return FLines.at(Index.row());
-  return QVariant();
-}
-
-void TPaperTrailModel::Clear() {
-  beginResetModel();
-  FLines.clear();
-  endResetModel();
-}
-
-void TPaperTrailModel::AppendLine(const QString& Text) {
-  const int Row = static_cast<int>(FLines.size());
-  beginInsertRows(QModelIndex(), Row, Row);
-  FLines.append(Text);
-  endInsertRows();
-}
-
-void TPaperTrailModel::RemoveFirstLine() {
-  if (FLines.isEmpty()) return;
-  beginRemoveRows(QModelIndex(), 0, 0);
-  FLines.removeFirst();
-  endRemoveRows();
-}
-
-void TPaperTrailDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
-                                const QModelIndex& Index) const {
-  const bool Selected = Option.state & QStyle::State_Selected;
-  const QPalette& Palette = Option.palette;
-  Painter->save();
-  Painter->fillRect(Option.rect, Selected ? Palette.highlight() : Palette.base());
-  Painter->setPen(Selected ? Palette.highlightedText().color() : Palette.text().color());
-  Painter->setFont(Option.font);
-  const QString Text = Index.data(Qt::DisplayRole).toString();
-  const int Width = Option.fontMetrics.horizontalAdvance(Text);
-  const int Left = Option.rect.right() + 1 - Width - 2;
-  Painter->drawText(QPoint(Left, Option.rect.top() + Option.fontMetrics.ascent()), Text);
-  Painter->restore();
-}
-
-QSize TPaperTrailDelegate::sizeHint(const QStyleOptionViewItem& Option,
-                                    const QModelIndex& Index) const {
-  (void)Index;
-  return QSize(Option.rect.width(), FItemHeight);
-}
-
-TPaperTrailList::TPaperTrailList(QWidget* Parent)
-    : QListView(Parent),
-      FModel(new TPaperTrailModel(this)),
-      FDelegate(new TPaperTrailDelegate(this)) {
-  setModel(FModel);
-  setItemDelegate(FDelegate);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(true);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setTextElideMode(Qt::ElideNone);
+TPaperTrailList::TPaperTrailList(QWidget* Parent) : QAbstractScrollArea(Parent) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Sunken);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  verticalScrollBar()->setSingleStep(1);
 }
 
-int TPaperTrailList::ItemIndex() const {
-  const QModelIndex Current = currentIndex();
-  if (!Current.isValid() || !selectionModel()->isSelected(Current)) return -1;
-  return Current.row();
+int TPaperTrailList::VisibleRows() const {
+  return qMax(1, viewport()->height() / qMax(1, FItemHeight));
+}
+
+void TPaperTrailList::UpdateScrollRange() {
+  QScrollBar* Bar = verticalScrollBar();
+  Bar->setPageStep(VisibleRows());
+  Bar->setRange(0, qMax(0, Count() - VisibleRows()));
+}
+
+void TPaperTrailList::EnsureVisible(int Index) {
+  QScrollBar* Bar = verticalScrollBar();
+  if (Index < Bar->value())
+    Bar->setValue(Index);
+  else if (Index >= Bar->value() + VisibleRows())
+    Bar->setValue(Index - VisibleRows() + 1);
+}
+
+QRect TPaperTrailList::ItemRect(int Index) const {
+  if (Index < 0 || Index >= Count()) return QRect();
+  const int Top = (Index - verticalScrollBar()->value()) * FItemHeight;
+  return QRect(0, Top, viewport()->width(), FItemHeight);
+}
+
+int TPaperTrailList::ItemAt(const QPoint& Point) const {
+  if (Point.y() < 0) return -1;
+  const int Index = verticalScrollBar()->value() + Point.y() / qMax(1, FItemHeight);
+  return Index < Count() ? Index : -1;
 }
 
 void TPaperTrailList::SetItemIndex(int Index) {
-  if (Index < 0 || Index >= Count()) {
-    clearSelection();
-    setCurrentIndex(QModelIndex());
-    return;
-  }
-  const QModelIndex Item = FModel->index(Index);
-  selectionModel()->setCurrentIndex(Item, QItemSelectionModel::ClearAndSelect);
-  scrollTo(Item);
+  const int New = Index >= 0 && Index < Count() ? Index : -1;
+  if (New >= 0) EnsureVisible(New);
+  if (New == FItemIndex) return;
+  FItemIndex = New;
+  viewport()->update();
 }
 
 QString TPaperTrailList::SelectedText() const {
-  const int Index = ItemIndex();
-  return Index < 0 ? QString() : FModel->Lines().at(Index);
+  return FItemIndex < 0 ? QString() : FLines.at(FItemIndex);
 }
 
 void TPaperTrailList::AddLine(const QString& Text) {
-  if (Count() > 0 && FModel->Lines().constFirst().isEmpty()) FModel->RemoveFirstLine();
-  FModel->AppendLine(Text);
-  SetItemIndex(Count() - 1);
+  if (!FLines.isEmpty() && FLines.constFirst().isEmpty()) {
+    FLines.removeFirst();
+    if (FItemIndex >= 0) --FItemIndex;
+  }
+  FLines.append(Text);
+  UpdateScrollRange();
+  FItemIndex = Count() - 1;
+  EnsureVisible(FItemIndex);
+  viewport()->update();
 }
 
 void TPaperTrailList::ClearLines(int Fillers) {
-  FModel->Clear();
-  for (int I = 0; I < Fillers; ++I) FModel->AppendLine(QString());
+  FLines = QStringList(qMax(0, Fillers), QString());
+  FItemIndex = -1;
+  UpdateScrollRange();
+  verticalScrollBar()->setValue(0);
+  viewport()->update();
 }
 
 void TPaperTrailList::SetItemHeight(int Value) {
-  if (Value < 1 || Value == FDelegate->ItemHeight()) return;
-  FDelegate->SetItemHeight(Value);
-  // Uniform item sizes are cached; a reset makes the view measure again.
-  doItemsLayout();
+  if (Value < 1 || Value == FItemHeight) return;
+  FItemHeight = Value;
+  UpdateScrollRange();
+  if (FItemIndex >= 0) EnsureVisible(FItemIndex);
+  viewport()->update();
 }
 
 void TPaperTrailList::SetPaperColours(const QColor& Background, const QColor& Text) {
@@ -115,4 +91,89 @@ void TPaperTrailList::SetPaperColours(const QColor& Background, const QColor& Te
   Palette.setColor(QPalette::Text, Text);
   setPalette(Palette);
   viewport()->update();
+}
+
+void TPaperTrailList::paintEvent(QPaintEvent* Event) {
+  (void)Event;
+  QPainter Painter(viewport());
+  const QPalette& Palette = palette();
+  const QFontMetrics Metrics(font());
+  const int First = verticalScrollBar()->value();
+  const int Last = qMin(Count() - 1, First + VisibleRows());
+  for (int I = First; I <= Last; ++I) {
+    const QRect Box = ItemRect(I);
+    const bool Selected = I == FItemIndex;
+    Painter.fillRect(Box, Selected ? Palette.highlight() : Palette.base());
+    Painter.setPen(Selected ? Palette.highlightedText().color() : Palette.text().color());
+    // Right-aligned, 2 pixels clear of the edge, at the top of the line.
+    const QString& Text = FLines.at(I);
+    const int Left = Box.right() + 1 - Metrics.horizontalAdvance(Text) - 2;
+    Painter.drawText(QPoint(Left, Box.top() + Metrics.ascent()), Text);
+  }
+}
+
+void TPaperTrailList::resizeEvent(QResizeEvent* Event) {
+  QAbstractScrollArea::resizeEvent(Event);
+  UpdateScrollRange();
+  if (FItemIndex >= 0) EnsureVisible(FItemIndex);
+}
+
+void TPaperTrailList::scrollContentsBy(int Dx, int Dy) {
+  (void)Dx;
+  (void)Dy;
+  viewport()->update();
+}
+
+void TPaperTrailList::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) {
+    const int Index = ItemAt(Event->position().toPoint());
+    if (Index >= 0) SetItemIndex(Index);
+  }
+  QAbstractScrollArea::mousePressEvent(Event);
+}
+
+void TPaperTrailList::mouseDoubleClickEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) {
+    const int Index = ItemAt(Event->position().toPoint());
+    if (Index >= 0) {
+      SetItemIndex(Index);
+      emit DoubleClicked(Index);
+      return;
+    }
+  }
+  QAbstractScrollArea::mouseDoubleClickEvent(Event);
+}
+
+void TPaperTrailList::keyPressEvent(QKeyEvent* Event) {
+  // Only the keys that move the selection; typed characters belong to the
+  // calculator and go on to the window.
+  int Index = FItemIndex;
+  switch (Event->key()) {
+    case Qt::Key_Up:
+      Index = qMax(0, Index - 1);
+      break;
+    case Qt::Key_Down:
+      Index = qMin(Count() - 1, Index + 1);
+      break;
+    case Qt::Key_PageUp:
+      Index = qMax(0, Index - VisibleRows());
+      break;
+    case Qt::Key_PageDown:
+      Index = qMin(Count() - 1, Index + VisibleRows());
+      break;
+    case Qt::Key_Home:
+      Index = 0;
+      break;
+    case Qt::Key_End:
+      Index = Count() - 1;
+      break;
+    default:
+      Event->ignore();
+      return;
+  }
+  if (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+    Event->ignore();
+    return;
+  }
+  SetItemIndex(Index);
 }

@@ -1,58 +1,25 @@
 #pragma once
 // The paper trail list: plain text lines, newest at the bottom, drawn
-// right-aligned like a printed tape. A cleared tape holds blank filler lines
-// that scroll away one by one as real lines arrive.
+// right-aligned like a printed tape, one selected line at most. A cleared
+// tape holds blank filler lines that scroll away one by one as real lines
+// arrive. The tape has no upper bound, so adding a line costs the same
+// whatever its length: only the visible lines are ever measured or drawn.
 
-#include <QAbstractListModel>
+#include <QAbstractScrollArea>
 #include <QColor>
-#include <QListView>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
-class TPaperTrailModel : public QAbstractListModel {
-  Q_OBJECT
- public:
-  using QAbstractListModel::QAbstractListModel;
-
-  int rowCount(const QModelIndex& Parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& Index, int Role = Qt::DisplayRole) const override;
-
-  const QStringList& Lines() const { return FLines; }
-  void Clear();
-  void AppendLine(const QString& Text);
-  void RemoveFirstLine();
-
- private:
-  QStringList FLines;
-};
-
-// Draws one line: the paper background (or the selection colours), the text
-// right-aligned 2 pixels from the right edge at the top of the line.
-class TPaperTrailDelegate : public QStyledItemDelegate {
-  Q_OBJECT
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
-             const QModelIndex& Index) const override;
-  QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
-
-  int ItemHeight() const { return FItemHeight; }
-  void SetItemHeight(int Value) { FItemHeight = Value; }
-
- private:
-  int FItemHeight = 18;
-};
-
-class TPaperTrailList : public QListView {
+class TPaperTrailList : public QAbstractScrollArea {
   Q_OBJECT
  public:
   explicit TPaperTrailList(QWidget* Parent = nullptr);
 
-  const QStringList& Lines() const { return FModel->Lines(); }
-  int Count() const { return FModel->rowCount(); }
+  const QStringList& Lines() const { return FLines; }
+  int Count() const { return static_cast<int>(FLines.size()); }
   // The selected line's index, or -1.
-  int ItemIndex() const;
+  int ItemIndex() const { return FItemIndex; }
+  // Selects a line and scrolls it into view; an index outside the list
+  // clears the selection.
   void SetItemIndex(int Index);
   QString SelectedText() const;
 
@@ -62,15 +29,31 @@ class TPaperTrailList : public QListView {
   // Empties the list and puts Fillers blank lines in.
   void ClearLines(int Fillers);
 
-  int ItemHeight() const { return FDelegate->ItemHeight(); }
+  int ItemHeight() const { return FItemHeight; }
   void SetItemHeight(int Value);
   void SetPaperColours(const QColor& Background, const QColor& Text);
+  // Where a line is drawn in the viewport (empty when out of the list).
+  QRect ItemRect(int Index) const;
+  // The line at a viewport point, or -1.
+  int ItemAt(const QPoint& Point) const;
+
+ signals:
+  void DoubleClicked(int Index);
 
  protected:
-  // Typed characters belong to the calculator, not to a list search.
-  void keyboardSearch(const QString& Search) override { (void)Search; }
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void scrollContentsBy(int Dx, int Dy) override;
 
  private:
-  TPaperTrailModel* FModel;
-  TPaperTrailDelegate* FDelegate;
+  int VisibleRows() const;
+  void UpdateScrollRange();
+  void EnsureVisible(int Index);
+
+  QStringList FLines;
+  int FItemIndex = -1;
+  int FItemHeight = 18;
 };

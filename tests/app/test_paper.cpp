@@ -139,7 +139,7 @@ TEST_F(Paper, TransferWithoutSelectionDoesNothingAndDoubleClickTransfers) {
 
   Form().AddPaperLine(QStringLiteral("42"));
   TPaperTrailList* List = Form().PaperTrailLB();
-  const QRect Box = List->visualRect(List->model()->index(List->Count() - 1, 0));
+  const QRect Box = List->ItemRect(List->Count() - 1);
   ASSERT_TRUE(Box.isValid());
   QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, Box.center());
   QTest::mouseDClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, Box.center());
