@@ -206,6 +206,14 @@ void TMainForm::FormDestroy() {
   ClearAppMessageHook();
   FHotKey->Clear();
   FTrayIcon->SetActive(false);
+  // The engine outlives the window: it must not call back into it.
+  TNVXCalcEngine& E = Engine();
+  E.OnClearToggles = nullptr;
+  E.OnSetToggles = nullptr;
+  E.OnDisplayChange = nullptr;
+  E.OnMemoryChange = nullptr;
+  E.OnDecimalPlacesChange = nullptr;
+  E.OnHistoryChange = nullptr;
   if (!FFirstActivation) return;  // nothing was loaded, so nothing is saved
   Preferences().WindowLeft = pos().x();
   Preferences().WindowTop = pos().y();

@@ -62,4 +62,15 @@ TEST_F(Restarts, CustomConstantsFileIsNotWrittenAtExit) {
   EXPECT_FALSE(QFile::exists(FFolders.DataFolder() + QStringLiteral("customconsts.cfg")));
 }
 
+TEST_F(Restarts, TheEngineOutlivesTheWindowWithoutCallingIt) {
+  FForm.reset();
+  TNVXCalcEngine& E = *FDM->NVXCalculator().CalcEngine();
+  E.InputDigit(5);
+  E.DoAdd();
+  E.MemoryAdd();
+  E.DoEquals();
+  E.AllClear();
+  EXPECT_EQ(E.GetDisplayStr(), QStringLiteral("0"));
+}
+
 }  // namespace
