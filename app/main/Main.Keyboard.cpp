@@ -73,6 +73,9 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
 
 bool TMainForm::AppMessage(QKeyEvent* Event) {
   if (!IsEnter(Event->key())) return false;
+  // A modal dialog or an open menu of the toolkit's own (file dialog,
+  // drop-down) keeps its Enter: the hook is for the keypad.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
   Guard([this] { FEqualsBtn->click(); });
   return true;
 }

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "AppTest.h"
+#include "General.DS.h"
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
@@ -158,9 +159,11 @@ TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesCrLf) {
     OfferedDir = Dialog->directory().absolutePath();
     OfferedName = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
     ChooseFile(Dialog, Target);
-    static_cast<QDialog*>(Dialog)->accept();
+    // Enter in the dialog saves; it does not click Equals.
+    QTest::keyClick(Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
   });
   Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(GeneralData().ResultHistory.empty());
   EXPECT_EQ(OfferedName, QStringLiteral("abacant-papertrail.txt"));
   EXPECT_EQ(
       QDir(OfferedDir).absolutePath(),
