@@ -26,6 +26,7 @@ TEST_F(Restarts, PreferencesHistoryAndMemoryComeBack) {
   Restart();
 
   EXPECT_TRUE(QFile::exists(FFolders.PreferenceFile()));
+  EXPECT_EQ(Form().pos(), QPoint(40, 30));
   EXPECT_EQ(Form().DPSpin()->value(), 7);
   EXPECT_EQ(Engine().DecimalPlaces(), 7);
   EXPECT_EQ(GeneralData().ResultHistory, (std::vector<Extended>{9.0L, 2.0L}));
@@ -47,6 +48,19 @@ TEST_F(Restarts, PreferencesHistoryAndMemoryComeBack) {
   // The file holds "Initial" as 0 after the first run.
   QSettings File(FFolders.PreferenceFile(), QSettings::IniFormat);
   EXPECT_EQ(File.value(QStringLiteral("Defaults/Initial")).toString(), QStringLiteral("0"));
+}
+
+TEST_F(Restarts, StayOnTopTakesEffectAndComesBack) {
+  Preferences().StayOnTop = true;
+  Form().UpdateForm();
+  EXPECT_TRUE(Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(Form().isVisible());
+  Restart();
+  EXPECT_TRUE(Preferences().StayOnTop);
+  EXPECT_TRUE(Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  Preferences().StayOnTop = false;
+  Form().SetWindowState();
+  EXPECT_FALSE(Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(Restarts, FirstActivationRunsOnce) {
