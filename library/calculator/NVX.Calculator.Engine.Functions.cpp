@@ -169,52 +169,33 @@ Extended TNVXCalcEngine::FromRadians(Extended X) const {
   }
 }
 
-Extended TNVXCalcEngine::CalcSin(Extended X) {
+Extended TNVXCalcEngine::CalcTrig(Extended X, TTrigFunction Plain, TTrigFunction Inverse,
+                                  TTrigFunction Hyperbolic, TTrigFunction InverseHyperbolic) {
   Extended R;
   if (FInv && FHyp)
-    R = FPUChecked([&] { return ArcSinhFloat(X); });
+    R = FPUChecked([&] { return InverseHyperbolic(X); });
   else if (FInv)
-    R = FromRadians(FPUChecked([&] { return ArcSinFloat(X); }));
+    R = FromRadians(FPUChecked([&] { return Inverse(X); }));
   else if (FHyp)
-    R = FPUChecked([&] { return SinhFloat(X); });
+    R = FPUChecked([&] { return Hyperbolic(X); });
   else {
     const Extended A = ToRadians(X);
-    R = FPUChecked([&] { return SinFloat(A); });
+    R = FPUChecked([&] { return Plain(A); });
   }
   ClearToggles();
   return R;
+}
+
+Extended TNVXCalcEngine::CalcSin(Extended X) {
+  return CalcTrig(X, SinFloat, ArcSinFloat, SinhFloat, ArcSinhFloat);
 }
 
 Extended TNVXCalcEngine::CalcCos(Extended X) {
-  Extended R;
-  if (FInv && FHyp)
-    R = FPUChecked([&] { return ArcCoshFloat(X); });
-  else if (FInv)
-    R = FromRadians(FPUChecked([&] { return ArcCosFloat(X); }));
-  else if (FHyp)
-    R = FPUChecked([&] { return CoshFloat(X); });
-  else {
-    const Extended A = ToRadians(X);
-    R = FPUChecked([&] { return CosFloat(A); });
-  }
-  ClearToggles();
-  return R;
+  return CalcTrig(X, CosFloat, ArcCosFloat, CoshFloat, ArcCoshFloat);
 }
 
 Extended TNVXCalcEngine::CalcTan(Extended X) {
-  Extended R;
-  if (FInv && FHyp)
-    R = FPUChecked([&] { return ArcTanhFloat(X); });
-  else if (FInv)
-    R = FromRadians(FPUChecked([&] { return ArcTanFloat(X); }));
-  else if (FHyp)
-    R = FPUChecked([&] { return TanhFloat(X); });
-  else {
-    const Extended A = ToRadians(X);
-    R = FPUChecked([&] { return TanFloat(A); });
-  }
-  ClearToggles();
-  return R;
+  return CalcTrig(X, TanFloat, ArcTanFloat, TanhFloat, ArcTanhFloat);
 }
 
 Extended TNVXCalcEngine::CalcLog(Extended X) {

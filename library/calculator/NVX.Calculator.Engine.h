@@ -277,6 +277,10 @@ class TNVXCalcEngine : public TNVXBaseClass {
   Extended Compute(QChar Code, Extended X);
   Extended ToRadians(Extended X) const;
   Extended FromRadians(Extended X) const;
+  // A trigonometric key: plain, Inv, Hyp or Inv+Hyp flavour by the toggles.
+  using TTrigFunction = Extended (*)(Extended);
+  Extended CalcTrig(Extended X, TTrigFunction Plain, TTrigFunction Inverse,
+                    TTrigFunction Hyperbolic, TTrigFunction InverseHyperbolic);
 
   // Memory.
   void MemoryAddSub(bool Add);
