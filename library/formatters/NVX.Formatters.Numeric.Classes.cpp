@@ -1,6 +1,7 @@
 // The formatter objects, their sections and the formatter component.
 
 #include <cmath>
+#include <optional>
 
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Math.Tools.h"
@@ -70,12 +71,19 @@ void TNVXBaseDataFormatter::SetShowThousands(bool Value) {
 }
 
 TFormatSettings TNVXBaseDataFormatter::GetFormatSettings() const {
-  if (OnCustomFormatting) {
-    TFormatSettings R;
-    OnCustomFormatting(const_cast<TNVXBaseDataFormatter*>(this), R);
-    return R;
-  }
-  return FCustomSettings->FormatSettings();
+  std::optional<TFormatSettings> Buffer;
+  return FormatSettingsRef(Buffer);
+}
+
+const TFormatSettings& TNVXBaseDataFormatter::FormatSettingsRef(
+    std::optional<TFormatSettings>& Buffer) const {
+  if (!OnCustomFormatting) return FCustomSettings->FormatSettings();
+  if (const auto* Shared = OnCustomFormatting.target<TSharedSettings>())
+    if (Shared->Source) return *Shared->Source;
+  // A handler starts from a default record, as it always has.
+  Buffer.emplace();
+  OnCustomFormatting(const_cast<TNVXBaseDataFormatter*>(this), *Buffer);
+  return *Buffer;
 }
 
 bool TNVXBaseDataFormatter::UsingDefaults() const {
@@ -119,7 +127,8 @@ QString TNVXIntegerFormatter::Int64ToStr(std::int64_t Value) const {
     const std::uint64_t Magnitude = Value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(Value)
                                               : static_cast<std::uint64_t>(Value);
     QString Digits = QString::number(Magnitude);
-    if (ShowThousands()) Digits = GroupDigits(Digits, GetFormatSettings(), LakhFormatting());
+    std::optional<TFormatSettings> Buffer;
+    if (ShowThousands()) Digits = GroupDigits(Digits, FormatSettingsRef(Buffer), LakhFormatting());
     if (Value < 0) return QLatin1Char('-') + Digits;
     if (Value > 0 && ShowPlusSign()) return QLatin1Char('+') + Digits;
     return Digits;
@@ -130,30 +139,37 @@ QString TNVXIntegerFormatter::Int64ToStr(std::int64_t Value) const {
 
 std::int32_t TNVXIntegerFormatter::StrToInt(const QString& ValueStr) const {
   std::int32_t V = 0;
-  TryTextToInt(ValueStr, GetFormatSettings(), V);
+  std::optional<TFormatSettings> Buffer;
+  TryTextToInt(ValueStr, FormatSettingsRef(Buffer), V);
   return V;
 }
 
 std::int64_t TNVXIntegerFormatter::StrToInt64(const QString& ValueStr) const {
   std::int64_t V = 0;
-  TryTextToInt64(ValueStr, GetFormatSettings(), V);
+  std::optional<TFormatSettings> Buffer;
+  TryTextToInt64(ValueStr, FormatSettingsRef(Buffer), V);
   return V;
 }
 
 std::uint32_t TNVXIntegerFormatter::HexToFixedUInt(const QString& ValueStr) const {
-  return HexToFixedUIntValue(ValueStr, GetFormatSettings());
+  std::optional<TFormatSettings> Buffer;
+  return HexToFixedUIntValue(ValueStr, FormatSettingsRef(Buffer));
 }
 
 QString TNVXIntegerFormatter::FixedUIntToHex(std::uint32_t Value) const {
-  return FixedUIntToHexStr(Value, BlankWhenZero(), Grouping(), GetFormatSettings());
+  std::optional<TFormatSettings> Buffer;
+  return FixedUIntToHexStr(Value, BlankWhenZero(), Grouping(), FormatSettingsRef(Buffer));
 }
 
 QString TNVXIntegerFormatter::FixedUIntToZeroHex(std::uint32_t Value, int Length) const {
-  return FixedUIntToZeroHexStr(Value, Length, BlankWhenZero(), Grouping(), GetFormatSettings());
+  std::optional<TFormatSettings> Buffer;
+  return FixedUIntToZeroHexStr(Value, Length, BlankWhenZero(), Grouping(),
+                               FormatSettingsRef(Buffer));
 }
 
 QString TNVXIntegerFormatter::FixedUIntToBinary(std::uint32_t Value) const {
-  return FixedUIntToBinaryStr(Value, BlankWhenZero(), Grouping(), GetFormatSettings());
+  std::optional<TFormatSettings> Buffer;
+  return FixedUIntToBinaryStr(Value, BlankWhenZero(), Grouping(), FormatSettingsRef(Buffer));
 }
 
 // ---------------------------------------------------------------------------
@@ -227,7 +243,8 @@ bool OutsideDouble(double M, double Min, double Max) {
 
 QString TNVXFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const {
   try {
-    const TFormatSettings S = GetFormatSettings();
+    std::optional<TFormatSettings> Buffer;
+    const TFormatSettings& S = FormatSettingsRef(Buffer);
     if (std::isfinite(Value) && FSciRange && OutsideExtended(std::fabs(Value), FSciMin, FSciMax))
       return ExtendedToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
                               ShowPlusSign(), S);
@@ -247,7 +264,8 @@ QString TNVXFloatFormatter::ExtendedToSciStr(Extended Value) const {
 
 QString TNVXFloatFormatter::ExtendedToSciStr(Extended Value, int vDecimalPlaces) const {
   try {
-    const TFormatSettings S = GetFormatSettings();
+    std::optional<TFormatSettings> Buffer;
+    const TFormatSettings& S = FormatSettingsRef(Buffer);
     if (!FSciRange || (std::isfinite(Value) && OutsideExtended(std::fabs(Value), FSciMin, FSciMax)))
       return ExtendedToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
                               ShowPlusSign(), S);
@@ -264,7 +282,8 @@ QString TNVXFloatFormatter::DoubleToStr(double Value) const {
 
 QString TNVXFloatFormatter::DoubleToStr(double Value, int vDecimalPlaces) const {
   try {
-    const TFormatSettings S = GetFormatSettings();
+    std::optional<TFormatSettings> Buffer;
+    const TFormatSettings& S = FormatSettingsRef(Buffer);
     if (std::isfinite(Value) && FSciRange && OutsideDouble(std::fabs(Value), FSciMin, FSciMax))
       return DoubleToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
                             ShowPlusSign(), S);
@@ -279,11 +298,13 @@ QString TNVXFloatFormatter::DoubleToStr(double Value, int vDecimalPlaces) const 
 }
 
 Extended TNVXFloatFormatter::StrToExtended(const QString& ValueStr) const {
-  return TextToExtended(ValueStr, GetFormatSettings());
+  std::optional<TFormatSettings> Buffer;
+  return TextToExtended(ValueStr, FormatSettingsRef(Buffer));
 }
 
 double TNVXFloatFormatter::StrToDouble(const QString& ValueStr) const {
-  return TextToDouble(ValueStr, GetFormatSettings());
+  std::optional<TFormatSettings> Buffer;
+  return TextToDouble(ValueStr, FormatSettingsRef(Buffer));
 }
 
 void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor, QString& Str1,
@@ -292,7 +313,8 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor, QString& S
   Str2.clear();
   try {
     if (!std::isfinite(Value) || !std::isfinite(Factor)) return;
-    const TFormatSettings S = GetFormatSettings();
+    std::optional<TFormatSettings> Buffer;
+    const TFormatSettings& S = FormatSettingsRef(Buffer);
     auto Fixed = [&](double V, int Places) {
       return DoubleToFixedStr(V, Places, false, FTrimTrailingZeroes, false, false, S);
     };
@@ -320,7 +342,8 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor1, double Fa
   Str3.clear();
   try {
     if (!std::isfinite(Value) || !std::isfinite(Factor1) || !std::isfinite(Factor2)) return;
-    const TFormatSettings S = GetFormatSettings();
+    std::optional<TFormatSettings> Buffer;
+    const TFormatSettings& S = FormatSettingsRef(Buffer);
     auto Fixed = [&](double V, int Places) {
       return DoubleToFixedStr(V, Places, false, FTrimTrailingZeroes, false, false, S);
     };

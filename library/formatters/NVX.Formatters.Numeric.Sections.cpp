@@ -150,9 +150,8 @@ TNVXFormatter::TNVXFormatter(TNVXBaseComponent* AOwner)
       FCurrencySettings(std::make_unique<TNVXCurrencySection>()),
       FPercentSettings(std::make_unique<TNVXPercentSection>()),
       FDateSettings(std::make_unique<TNVXDateSection>()) {
-  auto Provide = [this](TNVXBaseDataFormatter*, TFormatSettings& Settings) {
-    ProvideSettings(Settings);
-  };
+  // Every data formatter reads the shared record in place.
+  const TNVXBaseDataFormatter::TSharedSettings Provide{&FFormatSettings->FormatSettings()};
   FIntegerSettings->OnCustomFormatting() = Provide;
   FFloatSettings->OnCustomFormatting() = Provide;
   FCurrencySettings->OnCustomFormatting() = Provide;
@@ -196,10 +195,6 @@ TNVXDateFormatter& TNVXFormatter::DateFormatter() {
 
 const TNVXDateFormatter& TNVXFormatter::DateFormatter() const {
   return FDateSettings->DateFormatter();
-}
-
-void TNVXFormatter::ProvideSettings(TFormatSettings& Settings) const {
-  Settings = FFormatSettings->FormatSettings();
 }
 
 void TNVXFormatter::FormatSettingsChanged() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "NVX.Classes.h"
 #include "NVX.Formatters.h"
@@ -107,7 +108,17 @@ class TNVXBaseDataFormatter : public TNVXBaseClass {
   // The record every conversion uses: the handler's when assigned, else a
   // copy of CustomSettings.
   virtual TFormatSettings GetFormatSettings() const;
+  // The same record without copying it where it is held somewhere: only a
+  // handler of the caller's own fills Buffer, which then holds the result.
+  const TFormatSettings& FormatSettingsRef(std::optional<TFormatSettings>& Buffer) const;
   virtual bool UsingDefaults() const;
+
+  // A handler that hands out a record kept elsewhere (the shared record of a
+  // TNVXFormatter); conversions read that record in place.
+  struct TSharedSettings {
+    const TFormatSettings* Source = nullptr;
+    void operator()(TNVXBaseDataFormatter*, TFormatSettings& Settings) const { Settings = *Source; }
+  };
 
   TCustomFormattingEvent OnCustomFormatting;
 
@@ -504,7 +515,6 @@ class TNVXFormatter : public TNVXBaseComponent {
  private:
   void FormatSettingsChanged();
   void SectionChanged(const TNotifyEvent& SectionEvent);
-  void ProvideSettings(TFormatSettings& Settings) const;
 
   // Declaration order is construction order; destruction runs in reverse.
   std::unique_ptr<TNVXFormatSettingsSection> FFormatSettings;
