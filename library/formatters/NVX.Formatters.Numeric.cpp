@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -36,6 +37,21 @@ struct TDecimal {
 // At most 18 significant digits, rounded to nearest with ties to even (the C
 // library rounds the exact binary value correctly in the current mode).
 void ToDecimal(long double M, TDecimal& D) {
+  // Whole numbers below 10^18 are exact in both precisions: their digits
+  // need no rounding, so the C library is not needed (the usual case).
+  if (M >= 0 && M < 1E18L && M == std::trunc(M)) {
+    std::uint64_t U = static_cast<std::uint64_t>(M);
+    char Rev[20];
+    int N = 0;
+    do {
+      Rev[N++] = static_cast<char>('0' + U % 10);
+      U /= 10;
+    } while (U != 0);
+    D.Exp = N - 1;
+    D.Count = 18;
+    for (int I = 0; I < 18; ++I) D.Digits[I] = I < N ? Rev[N - 1 - I] : '0';
+    return;
+  }
   char Buf[64];
   const int N = std::snprintf(Buf, sizeof Buf, "%.17Le", M);
   D.Count = 0;
