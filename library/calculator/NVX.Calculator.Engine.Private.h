@@ -24,6 +24,7 @@ struct TNVXCalcEngine::TSettingsScope {
   ~TSettingsScope() {
     if (--Engine.FOperationDepth == 0) {
       Engine.FSettingsMemo.reset();
+      Engine.FSettingsRef = nullptr;
       Engine.FFormatMemo.reset();
     }
   }

@@ -46,6 +46,7 @@ void TNVXCalcEngine::ObjectFreed(TNVXBaseClass* Sender) {
     FFormatter = nullptr;
     FFormatMemo.reset();
     FSettingsMemo.reset();
+    FSettingsRef = nullptr;
   }
 }
 
@@ -63,6 +64,7 @@ void TNVXCalcEngine::SetFormatter(TNVXFloatFormatter* Value) {
   FFormatter = Value;
   FFormatMemo.reset();
   FSettingsMemo.reset();
+  FSettingsRef = nullptr;
   if (FFormatter) FFormatter->RegisterForNotification(this);
 }
 
@@ -128,8 +130,9 @@ QString TNVXCalcEngine::GetName(TNVXResCalc ResCalc) const {
 
 const TFormatSettings& TNVXCalcEngine::Settings() const {
   if (!FFormatter) return FormatSettings();
-  if (FOperationDepth == 0 || !FSettingsMemo) FSettingsMemo = FFormatter->GetFormatSettings();
-  return *FSettingsMemo;
+  if (FOperationDepth == 0 || !FSettingsRef)
+    FSettingsRef = &FFormatter->FormatSettingsRef(FSettingsMemo);
+  return *FSettingsRef;
 }
 
 QChar TNVXCalcEngine::DecimalSeparatorChar() const {

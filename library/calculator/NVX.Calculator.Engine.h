@@ -327,6 +327,9 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString FFunctionStr;
   QString FUniaryStr;
   std::mt19937_64 FRandom;
+  // The formatter's record for the current key: read in place where the
+  // formatter holds it, else the copy in FSettingsMemo.
+  mutable const TFormatSettings* FSettingsRef = nullptr;
   mutable std::optional<TFormatSettings> FSettingsMemo;
   // The last number formatted within the current key (a pushed entry is
   // written to the trail and then shown: one conversion serves both).
