@@ -1,0 +1,89 @@
+// Conversions read the settings record where it is held; these cases make
+// sure that reading in place sees exactly what a copy used to.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "FormattersTestSettings.h"
+#include "NVX.Formatters.Numeric.h"
+
+namespace {
+
+TEST(SettingsInPlaceTest, ComponentFormattersFollowTheSharedRecordAtOnce) {
+  TNVXFormatter F;
+  SetupDefaultFormatter(F);
+  F.FormatSettings().SetFormatSettings(UsSettings());
+  EXPECT_EQ(F.ExtendedToStr(1234.5L), "1,234.5");
+  F.FormatSettings().SetFormatSettings(EuroSettings());
+  EXPECT_EQ(F.ExtendedToStr(1234.5L), "1.234,5");
+  EXPECT_EQ(F.StrToExtended("1.234,5"), 1234.5L);
+  EXPECT_EQ(F.IntegerSettings().ShowThousands(), false);
+  F.IntegerSettings().SetShowThousands(true);
+  EXPECT_EQ(F.IntToStr(1234567), "1.234.567");
+
+  std::optional<TFormatSettings> Buffer;
+  const TFormatSettings& R = F.FloatFormatter().FormatSettingsRef(Buffer);
+  EXPECT_EQ(&R, &F.FormatSettings().FormatSettings());
+  EXPECT_FALSE(Buffer.has_value());
+  EXPECT_TRUE(SameFormatSettings(F.FloatFormatter().GetFormatSettings(), EuroSettings()));
+}
+
+TEST(SettingsInPlaceTest, OwnHandlerReplacesTheSharedRecordAndStartsFromDefaults) {
+  TNVXFormatter F;
+  F.FormatSettings().SetFormatSettings(EuroSettings());
+  // Only the decimal separator is set: the rest is the default record, not
+  // the component's.
+  F.FloatSettings().OnCustomFormatting() = [](TNVXBaseDataFormatter*, TFormatSettings& S) {
+    S.DecimalSeparator = QLatin1Char(';');
+  };
+  F.FloatSettings().SetShowThousands(true);
+  EXPECT_EQ(F.ExtendedToStr(1234.5L, 1), "1,234;5");
+
+  std::optional<TFormatSettings> Buffer;
+  const TFormatSettings& R = F.FloatFormatter().FormatSettingsRef(Buffer);
+  ASSERT_TRUE(Buffer.has_value());
+  EXPECT_EQ(&R, &*Buffer);
+  EXPECT_EQ(R.DecimalSeparator, QLatin1Char(';'));
+  EXPECT_EQ(R.ThousandSeparator, QLatin1Char(','));
+
+  // Without a handler the formatter's own record is read in place.
+  F.FloatSettings().OnCustomFormatting() = nullptr;
+  std::optional<TFormatSettings> Unused;
+  EXPECT_EQ(&F.FloatFormatter().FormatSettingsRef(Unused),
+            &F.FloatFormatter().CustomSettings().FormatSettings());
+  EXPECT_FALSE(Unused.has_value());
+}
+
+// Whole numbers take a shorter way to their digits than fractions.
+TEST(SettingsInPlaceTest, WholeNumbersKeepEveryDigitAndRounding) {
+  const TFormatSettings S = UsSettings();
+  struct Case {
+    Extended Value;
+    int Decimals;
+    const char* Grouped;
+    const char* Exp;
+  };
+  const Case Cases[] = {
+      {0.0L, 2, "0.00", "0.00E+0"},
+      {7.0L, 0, "7", "7.0E+0"},
+      {-46.0L, 1, "-46.0", "-4.6E+1"},
+      {1000000.0L, 0, "1,000,000", "1.0E+6"},
+      {999999999999999999.0L, 0, "999,999,999,999,999,999", "1.0E+18"},
+      {123456789012345678.0L, 3, "123,456,789,012,345,678.000", "1.235E+17"},
+      {99995.0L, 3, "99,995.000", "1.000E+5"},
+      {1E18L, 0, "1.0E+18", "1.0E+18"},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(static_cast<double>(C.Value));
+    EXPECT_EQ(ExtendedToGroupedStr(C.Value, C.Decimals, false, false, false, false, false, S),
+              C.Grouped);
+    EXPECT_EQ(ExtendedToExpStr(C.Value, C.Decimals, false, false, false, S), C.Exp);
+  }
+  // Beyond the 15 digits of a double the integer part has no fixed form.
+  EXPECT_EQ(DoubleToFixedStr(1234567890123456.0, 0, false, false, false, false, S), "1.2E+15");
+  EXPECT_EQ(DoubleToFixedStr(123456789012345.0, 0, false, false, false, false, S),
+            "123456789012345");
+}
+
+}  // namespace
