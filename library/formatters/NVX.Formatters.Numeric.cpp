@@ -10,6 +10,8 @@
 #include <limits>
 #include <locale.h>
 
+#include <QVarLengthArray>
+
 #include "NVX.Formatters.Numeric.h"
 
 namespace {
@@ -197,15 +199,19 @@ bool IsDigit(QChar C) {
   return C.unicode() >= '0' && C.unicode() <= '9';
 }
 
+// Short texts (every number a person types) stay off the heap.
+using TCharBuffer = QVarLengthArray<QChar, 64>;
+using TAsciiBuffer = QVarLengthArray<char, 64>;
+
 // Steps 1-4 of the lenient reading: the bare number text in Ascii (with "."
-// as separator), and whether a negative marker was seen.
-bool PrepareNumber(const QString& Text, const TFormatSettings& S, QByteArray& Ascii,
+// as separator, not terminated), and whether a negative marker was seen.
+bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& Ascii,
                    bool& Negative) {
   Negative = false;
   const QChar Sep = S.DecimalSeparator;
   const QChar Thou = S.ThousandSeparator;
   // Steps 1 to 3 drop characters wherever they stand.
-  QString W;
+  TCharBuffer W;
   W.reserve(Text.size());
   for (const QChar C : Text) {
     if (C == QLatin1Char('%') || C == Thou) continue;
@@ -213,25 +219,24 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, QByteArray& As
       Negative = true;
       continue;
     }
-    W += C;
+    W.append(C);
   }
   qsizetype B = 0;
   qsizetype E = W.size();
   auto Trim = [&] {
-    while (B < E && IsBlank(W.at(B))) ++B;
-    while (E > B && IsBlank(W.at(E - 1))) --E;
+    while (B < E && IsBlank(W[B])) ++B;
+    while (E > B && IsBlank(W[E - 1])) --E;
   };
   Trim();
   if (B == E) return false;
   bool Dash = false;
-  while (B < E && W.at(B) == QLatin1Char('-')) ++B, Dash = true;
+  while (B < E && W[B] == QLatin1Char('-')) ++B, Dash = true;
   // A "-" right after an exponent letter is the exponent's sign still being
   // typed ("3e-"), not a negative marker; step 4 drops it.
   qsizetype Tail = E;
-  while (Tail > B && W.at(Tail - 1) == QLatin1Char('-')) --Tail;
+  while (Tail > B && W[Tail - 1] == QLatin1Char('-')) --Tail;
   const bool ExponentSign =
-      Tail > B && Tail < E &&
-      (W.at(Tail - 1) == QLatin1Char('e') || W.at(Tail - 1) == QLatin1Char('E'));
+      Tail > B && Tail < E && (W[Tail - 1] == QLatin1Char('e') || W[Tail - 1] == QLatin1Char('E'));
   if (Tail < E && !ExponentSign) {
     E = Tail;
     Dash = true;
@@ -241,7 +246,7 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, QByteArray& As
   if (B == E) return false;
   // Step 4: an unfinished exponent, separator or sign at the end is dropped.
   for (;;) {
-    const QChar C = W.at(E - 1);
+    const QChar C = W[E - 1];
     if (C == QLatin1Char('e') || C == QLatin1Char('E') || C == Sep || C == QLatin1Char('-') ||
         C == QLatin1Char('+')) {
       --E;
@@ -254,25 +259,24 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, QByteArray& As
 
   // Step 5 grammar: [sign] digits [sep digits] [e [sign] digits].
   Ascii.clear();
-  Ascii.reserve(E - B + 2);
+  Ascii.reserve(E - B + 3);
   qsizetype I = B;
-  if (W.at(I) == QLatin1Char('+') || W.at(I) == QLatin1Char('-'))
-    Ascii += char(W.at(I++).unicode());
+  if (W[I] == QLatin1Char('+') || W[I] == QLatin1Char('-')) Ascii += char(W[I++].unicode());
   qsizetype Mantissa = 0;
-  while (I < E && IsDigit(W.at(I))) Ascii += char(W.at(I++).unicode()), ++Mantissa;
-  if (I < E && W.at(I) == Sep) {
+  while (I < E && IsDigit(W[I])) Ascii += char(W[I++].unicode()), ++Mantissa;
+  if (I < E && W[I] == Sep) {
     Ascii += '.';
     ++I;
-    while (I < E && IsDigit(W.at(I))) Ascii += char(W.at(I++).unicode()), ++Mantissa;
+    while (I < E && IsDigit(W[I])) Ascii += char(W[I++].unicode()), ++Mantissa;
   }
   if (Mantissa == 0) return false;
-  if (I < E && (W.at(I) == QLatin1Char('e') || W.at(I) == QLatin1Char('E'))) {
+  if (I < E && (W[I] == QLatin1Char('e') || W[I] == QLatin1Char('E'))) {
     Ascii += 'e';
     ++I;
-    if (I < E && (W.at(I) == QLatin1Char('+') || W.at(I) == QLatin1Char('-')))
-      Ascii += char(W.at(I++).unicode());
+    if (I < E && (W[I] == QLatin1Char('+') || W[I] == QLatin1Char('-')))
+      Ascii += char(W[I++].unicode());
     qsizetype ExpDigits = 0;
-    while (I < E && IsDigit(W.at(I))) Ascii += char(W.at(I++).unicode()), ++ExpDigits;
+    while (I < E && IsDigit(W[I])) Ascii += char(W[I++].unicode()), ++ExpDigits;
     if (ExpDigits == 0) return false;
   }
   return I == E;
@@ -282,9 +286,11 @@ template <class T, class Parse>
 bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& ParseFn) noexcept {
   Value = 0;
   try {
-    QByteArray Ascii;
+    TAsciiBuffer Ascii;
     bool Negative = false;
     if (!PrepareNumber(Text, S, Ascii, Negative)) return false;
+    const qsizetype Length = Ascii.size();
+    Ascii.append('\0');
     char* End = nullptr;
     // An out-of-range text must not leave overflow or underflow flags behind
     // for a checked computation that runs later.
@@ -292,7 +298,7 @@ bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& Pa
     std::feholdexcept(&Env);
     const T R = ParseFn(Ascii.constData(), &End);
     std::fesetenv(&Env);
-    if (End != Ascii.constData() + Ascii.size() || !std::isfinite(R)) return false;
+    if (End != Ascii.constData() + Length || !std::isfinite(R)) return false;
     Value = Negative ? -R : R;
     return true;
   } catch (...) {
@@ -566,6 +572,8 @@ QString InsertThousands(const QString& Text, bool LakhFormatting, const TFormatS
           break;
         }
     }
+    // Up to three characters before the separator never take a separator.
+    if (Start <= 3) return T;
     QString R;
     R.reserve(T.size() + T.size() / 2);
     int Count = 0;
