@@ -282,6 +282,26 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& 
   return I == E;
 }
 
+// A bare run of at most MaxDigits decimal digits with an optional sign, as an
+// exact whole number: the C library would give the same value.
+template <class T>
+bool ReadWhole(const TAsciiBuffer& Ascii, int MaxDigits, T& Value) {
+  qsizetype I = 0;
+  const bool Minus = !Ascii.isEmpty() && Ascii[0] == '-';
+  if (!Ascii.isEmpty() && (Ascii[0] == '-' || Ascii[0] == '+')) ++I;
+  const qsizetype Digits = Ascii.size() - I;
+  if (Digits < 1 || Digits > MaxDigits) return false;
+  std::uint64_t U = 0;
+  for (; I < Ascii.size(); ++I) {
+    const char C = Ascii[I];
+    if (C < '0' || C > '9') return false;
+    U = U * 10 + static_cast<unsigned>(C - '0');
+  }
+  Value = static_cast<T>(U);
+  if (Minus) Value = -Value;
+  return true;
+}
+
 template <class T, class Parse>
 bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& ParseFn) noexcept {
   Value = 0;
@@ -289,6 +309,12 @@ bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& Pa
     TAsciiBuffer Ascii;
     bool Negative = false;
     if (!PrepareNumber(Text, S, Ascii, Negative)) return false;
+    // Whole numbers below 10^15 are exact in both precisions (the usual entry).
+    T Whole = 0;
+    if (ReadWhole(Ascii, 15, Whole)) {
+      Value = Negative ? -Whole : Whole;
+      return true;
+    }
     const qsizetype Length = Ascii.size();
     Ascii.append('\0');
     char* End = nullptr;
@@ -547,6 +573,8 @@ QString GroupDigits(const QString& Digits, const TFormatSettings& Settings, bool
 }
 
 QString StripThousands(const QString& Text, const TFormatSettings& Settings) {
+  // Nothing to remove: the text is shared, not copied.
+  if (!Text.contains(Settings.ThousandSeparator)) return Text.trimmed();
   QString R = Text;
   R.remove(Settings.ThousandSeparator);
   return R.trimmed();

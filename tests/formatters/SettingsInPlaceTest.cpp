@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "FormattersTestSettings.h"
@@ -84,6 +85,44 @@ TEST(SettingsInPlaceTest, WholeNumbersKeepEveryDigitAndRounding) {
   EXPECT_EQ(DoubleToFixedStr(1234567890123456.0, 0, false, false, false, false, S), "1.2E+15");
   EXPECT_EQ(DoubleToFixedStr(123456789012345.0, 0, false, false, false, false, S),
             "123456789012345");
+}
+
+}  // namespace
+
+namespace {
+
+// Whole numbers are read without the C library; the values must be the
+// same as through it.
+TEST(SettingsInPlaceTest, WholeNumberTextsReadExactly) {
+  const TFormatSettings S = UsSettings();
+  struct Case {
+    const char* Text;
+    Extended Value;
+  };
+  const Case Cases[] = {
+      {"0", 0.0L},
+      {"+7", 7.0L},
+      {"000123", 123.0L},
+      {"(12)", -12.0L},
+      {"12-", -12.0L},
+      {"1,234,567", 1234567.0L},
+      {"999999999999999", 999999999999999.0L},
+      {"9999999999999999", 9999999999999999.0L},
+      {"123456789012345678901", 123456789012345678901.0L},
+  };
+  for (const Case& C : Cases) {
+    SCOPED_TRACE(C.Text);
+    Extended E = 1;
+    ASSERT_TRUE(TryTextToExtended(QString::fromLatin1(C.Text), S, E));
+    EXPECT_EQ(E, C.Value);
+    double D = 1;
+    ASSERT_TRUE(TryTextToDouble(QString::fromLatin1(C.Text), S, D));
+    EXPECT_EQ(D, static_cast<double>(C.Value));
+  }
+  Extended Zero = 1;
+  ASSERT_TRUE(TryTextToExtended(QStringLiteral("-0"), S, Zero));
+  EXPECT_EQ(Zero, 0.0L);
+  EXPECT_TRUE(std::signbit(Zero));
 }
 
 }  // namespace
