@@ -375,53 +375,39 @@ void TNVXCalcEngine::PostfixFunction(QChar Plain, TFunctionKind Kind) {
   FLastCh = NVXBlank;
 }
 
-void TNVXCalcEngine::DoOtherFunction(QChar Code) {
+void TNVXCalcEngine::ApplyFunction(QChar Code, TFunctionKind Kind) {
   if (FPrefixFunctions)
-    PrefixFunction(Code, TFunctionKind::Other);
+    PrefixFunction(Code, Kind);
   else
-    PostfixFunction(Code, TFunctionKind::Other);
+    PostfixFunction(Code, Kind);
+}
+
+void TNVXCalcEngine::DoOtherFunction(QChar Code) {
+  ApplyFunction(Code, TFunctionKind::Other);
 }
 
 void TNVXCalcEngine::DoSin() {
-  if (FPrefixFunctions)
-    PrefixFunction(QLatin1Char('S'), TFunctionKind::Trig);
-  else
-    PostfixFunction(QLatin1Char('S'), TFunctionKind::Trig);
+  ApplyFunction(QLatin1Char('S'), TFunctionKind::Trig);
 }
 
 void TNVXCalcEngine::DoCos() {
-  if (FPrefixFunctions)
-    PrefixFunction(QLatin1Char('C'), TFunctionKind::Trig);
-  else
-    PostfixFunction(QLatin1Char('C'), TFunctionKind::Trig);
+  ApplyFunction(QLatin1Char('C'), TFunctionKind::Trig);
 }
 
 void TNVXCalcEngine::DoTan() {
-  if (FPrefixFunctions)
-    PrefixFunction(QLatin1Char('T'), TFunctionKind::Trig);
-  else
-    PostfixFunction(QLatin1Char('T'), TFunctionKind::Trig);
+  ApplyFunction(QLatin1Char('T'), TFunctionKind::Trig);
 }
 
 void TNVXCalcEngine::DoLog() {
-  if (FPrefixFunctions)
-    PrefixFunction(QLatin1Char('L'), TFunctionKind::Log);
-  else
-    PostfixFunction(QLatin1Char('L'), TFunctionKind::Log);
+  ApplyFunction(QLatin1Char('L'), TFunctionKind::Log);
 }
 
 void TNVXCalcEngine::DoLN() {
-  if (FPrefixFunctions)
-    PrefixFunction(QLatin1Char('N'), TFunctionKind::Log);
-  else
-    PostfixFunction(QLatin1Char('N'), TFunctionKind::Log);
+  ApplyFunction(QLatin1Char('N'), TFunctionKind::Log);
 }
 
 void TNVXCalcEngine::DoLg2() {
-  if (FPrefixFunctions)
-    PrefixFunction(QLatin1Char('W'), TFunctionKind::Log);
-  else
-    PostfixFunction(QLatin1Char('W'), TFunctionKind::Log);
+  ApplyFunction(QLatin1Char('W'), TFunctionKind::Log);
 }
 
 void TNVXCalcEngine::DoSqRoot() {

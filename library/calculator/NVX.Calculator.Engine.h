@@ -273,6 +273,8 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString FunctionPaperText(QChar Code) const;
   void PrefixFunction(QChar Plain, TFunctionKind Kind);
   void PostfixFunction(QChar Plain, TFunctionKind Kind);
+  // Prefix or postfix application, as the engine is set.
+  void ApplyFunction(QChar Code, TFunctionKind Kind);
   void DoOtherFunction(QChar Code);
   Extended Compute(QChar Code, Extended X);
   Extended ToRadians(Extended X) const;
