@@ -52,7 +52,7 @@ void TMainForm::BuildHistoryMenu() {
 
 void TMainForm::HistoryBtnClick() {
   BuildHistoryMenu();
-  OpenDropDown(FHistoryBtn, FHistoryPM);
+  OpenDropDown(KeyButton(TNVXKey::History), FHistoryPM);
 }
 
 void TMainForm::MRUClick(QAction* Item) {

@@ -52,77 +52,28 @@ void TMainForm::DecimalPlacesChanged() {
 }
 
 void TMainForm::UpdateToggles() {
-  const bool Inv = Engine().IsInv();
-  const bool Hyp = Engine().IsHyp();
-  FInvBtn->setChecked(Inv);
-  if (Inv) {
-    FSqRootBtn->SetPicture(QStringLiteral("Square"));
-    FSqRootBtn->SetHint(QStringLiteral("<b>Square</b><br>Shortcut: [Alt-2]"));
-    FSquareBtn->SetPicture(QStringLiteral("Root"));
-    FSquareBtn->SetHint(QStringLiteral("<b>Square Root</b><br>Shortcut: [R]"));
-    FPowerBtn->SetPicture(QStringLiteral("PowerInv"));
-    FPowerBtn->SetHint(QStringLiteral("Raise to the <b>Inverse Power</b><br>Shortcut: [@]"));
-    FLogBtn->SetPicture(QStringLiteral("10tox"));
-    FLogBtn->SetHint(QStringLiteral("Raise <b>10 to the Power</b> of."));
-    FLNBtn->SetPicture(QStringLiteral("etox"));
-    FLNBtn->SetHint(QStringLiteral("Raise <b>e to the Power</b> of."));
-    FLog2Btn->SetPicture(QStringLiteral("2tox"));
-    FLog2Btn->SetHint(QStringLiteral("Raise <b>2 to the Power</b> of."));
-  } else {
-    FSqRootBtn->SetPicture(QStringLiteral("Root"));
-    FSqRootBtn->SetHint(QStringLiteral("<b>Square Root</b><br>Shortcut: [R]"));
-    FSquareBtn->SetPicture(QStringLiteral("Square"));
-    FSquareBtn->SetHint(QStringLiteral("<b>Square</b><br>Shortcut: [Alt-2]"));
-    FPowerBtn->SetPicture(QStringLiteral("Power"));
-    FPowerBtn->SetHint(QStringLiteral("Raise to the <b>Power</b><br>Shortcut: [^]"));
-    FLogBtn->SetPicture(QStringLiteral("Log"));
-    FLogBtn->SetHint(QStringLiteral("<b>Logarithm</b> to<br>Base 10.<br>Shortcut: [L]"));
-    FLNBtn->SetPicture(QStringLiteral("Ln"));
-    FLNBtn->SetHint(QStringLiteral("<b>Natural Logarithm</b>.<br>Shortcut: [N]"));
-    FLog2Btn->SetPicture(QStringLiteral("Log2"));
-    FLog2Btn->SetHint(QStringLiteral("<b>Logarithm</b> to<br>Base 2.<br>Shortcut: [G]"));
-  }
-  FHypBtn->setChecked(Hyp);
-
-  struct TTrig {
-    TKeyButton* Key;
-    const char* Pictures[4];
-    const char* Hints[4];
-  };
-  const TTrig Trig[] = {
-      {FSinBtn,
-       {"Sin", "SinInv", "Sinh", "SinhInv"},
-       {"<b>Sine</b><br>Shortcut: [S]", "<b>Inverse Sine</b> or <b>arcsin</b>",
-        "<b>Hyperbolic Sine</b> or <b>sinh</b>",
-        "<b>Inverse Hyperbolic Sine</b> or <b>arsinh</b>"}},
-      {FCosBtn,
-       {"Cos", "CosInv", "Cosh", "CoshInv"},
-       {"<b>Cosine</b><br>Shortcut: [B]", "<b>Inverse Cosine</b> or <b>arccos</b>",
-        "<b>Hyperbolic Cosine</b> or <b>cosh</b>",
-        "<b>Inverse Hyperbolic Cosine</b> or <b>arcosh</b>"}},
-      {FTanBtn,
-       {"Tan", "TanInv", "Tanh", "TanhInv"},
-       {"<b>Tangent</b><br>Shortcut: [T]", "<b>Inverse Tangent</b> or <b>artan</b>",
-        "<b>Hyperbolic Tangent</b> or <b>tanh</b>",
-        "<b>Inverse Hyperbolic Tangent</b> or <b>artanh</b>"}},
-  };
-  const int Index = (Hyp ? 2 : 0) + (Inv ? 1 : 0);
-  for (const TTrig& T : Trig) {
-    T.Key->SetPicture(QString::fromLatin1(T.Pictures[Index]));
-    T.Key->SetHint(QString::fromLatin1(T.Hints[Index]));
+  KeyButton(TNVXKey::Inv)->setChecked(Engine().IsInv());
+  KeyButton(TNVXKey::Hyp)->setChecked(Engine().IsHyp());
+  const TNVXToggleState State = ToggleStateOf(Engine());
+  for (const TNVXKeyDef& Def : CalculatorKeys()) {
+    TKeyButton* Key = KeyButton(Def.Id);
+    const bool Changes = Def.Pictures[tsInv] || Def.Pictures[tsHyp] || Def.Pictures[tsHypInv];
+    if (!Key || !Changes) continue;
+    Key->SetPicture(Def.Picture(State));
+    Key->SetHint(Def.Hint(State));
   }
 }
 
 void TMainForm::UpdateAngleButton() {
   switch (Engine().AngleMode()) {
     case amDegrees:
-      FRadBtn->SetPicture(QStringLiteral("Deg"));
+      KeyButton(TNVXKey::AngleMode)->SetPicture(QStringLiteral("Deg"));
       break;
     case amRadians:
-      FRadBtn->SetPicture(QStringLiteral("Rad"));
+      KeyButton(TNVXKey::AngleMode)->SetPicture(QStringLiteral("Rad"));
       break;
     case amGradiants:
-      FRadBtn->SetPicture(QStringLiteral("Grad"));
+      KeyButton(TNVXKey::AngleMode)->SetPicture(QStringLiteral("Grad"));
       break;
     default:
       break;
@@ -134,9 +85,9 @@ void TMainForm::UpdateSpecialColours() {
   const int C = Preferences().SpecialColours;
   if (C < 0 || C > 3) return;
   const QString Suffix = QLatin1Char('-') + QString::fromLatin1(Colours[C]);
-  FEqualsBtn->SetPicture(QStringLiteral("Equals") + Suffix);
-  FAllClearBtn->SetPicture(QStringLiteral("AllClear") + Suffix);
-  FClearBtn->SetPicture(QStringLiteral("Clear") + Suffix);
+  KeyButton(TNVXKey::Equals)->SetPicture(QStringLiteral("Equals") + Suffix);
+  KeyButton(TNVXKey::AllClear)->SetPicture(QStringLiteral("AllClear") + Suffix);
+  KeyButton(TNVXKey::Clear)->SetPicture(QStringLiteral("Clear") + Suffix);
 }
 
 void TMainForm::UpdateHints() {
@@ -177,7 +128,7 @@ void TMainForm::UpdatePreferences() {
   FValueDisplay->SetBackground(ReadOnly);
   FMemoryDisplay->SetBackground(ReadOnly);
   // 3. the division variants.
-  FDivideBtn->SetDropDown(Preferences().DivisionOptions ? FDivPM : nullptr);
+  KeyButton(TNVXKey::Divide)->SetDropDown(Preferences().DivisionOptions ? FDivPM : nullptr);
   // 4.-7.
   UpdateSpecialColours();
   UpdatePaperFont();
@@ -205,77 +156,77 @@ void TMainForm::UpdateLayout() {
   FValueDisplay->setGeometry(4, 2, PanelWidth - 8, DisplayH);
   const int Left = 4;
   int Top = FValueDisplay->y() + DisplayH + 4;
-  int X = Place(FCopyBtn, Left, Top, FunctionKeyW);
-  X = Place(FPasteBtn, X, Top, FunctionKeyW);
+  int X = Place(KeyButton(TNVXKey::Copy), Left, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Paste), X, Top, FunctionKeyW);
   X = Place(FDPSpin, X + 2, Top + (KeyH - SpinH) / 2, FunctionKeyW * 2 - 4, SpinH);
-  X = Place(FHelpBtn, X + 2, Top, FunctionKeyW);
-  X = Place(FAboutBtn, X, Top, FunctionKeyW);
-  X = Place(FPrintBtn, X, Top, FunctionKeyW);
-  Place(FHistoryBtn, X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Help), X + 2, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::About), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Print), X, Top, FunctionKeyW);
+  Place(KeyButton(TNVXKey::History), X, Top, FunctionKeyW);
 
   Top += KeyH;
-  X = Place(FSinBtn, Left, Top, FunctionKeyW);
-  X = Place(FCosBtn, X, Top, FunctionKeyW);
-  X = Place(FTanBtn, X, Top, FunctionKeyW);
-  X = Place(FPercentBtn, X, Top, FunctionKeyW);
-  X = Place(FRadBtn, X, Top, FunctionKeyW);
-  X = Place(FInvBtn, X, Top, FunctionKeyW);
-  X = Place(FHypBtn, X, Top, WideFunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Sin), Left, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Cos), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Tan), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Percent), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::AngleMode), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Inv), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Hyp), X, Top, WideFunctionKeyW);
   Place(nullptr, X, Top, FunctionKeyW);  // Expression
 
   Top += KeyH;
-  X = Place(FPowerBtn, Left, Top, FunctionKeyW);
-  X = Place(FSquareBtn, X, Top, FunctionKeyW);
-  X = Place(FSqRootBtn, X, Top, FunctionKeyW);
-  X = Place(FInverseBtn, X, Top, FunctionKeyW);
-  X = Place(FLogBtn, X, Top, FunctionKeyW);
-  X = Place(FLNBtn, X, Top, FunctionKeyW);
-  X = Place(FLog2Btn, X, Top, WideFunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Power), Left, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Square), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::SqRoot), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Invert), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Log), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Ln), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Lg2), X, Top, WideFunctionKeyW);
   Place(nullptr, X, Top, FunctionKeyW);  // Options
 
-  const auto Digit = [this](int D) { return FDigitBtns[static_cast<std::size_t>(D)]; };
+  const auto Digit = [this](int D) { return KeyButton(static_cast<TNVXKey>(D)); };
   Top += KeyH + 2;
   X = Place(Digit(7), Left, Top, DigitKeyW);
   X = Place(Digit(8), X, Top, DigitKeyW);
   X = Place(Digit(9), X, Top, DigitKeyW);
-  X = Place(FMultiplyBtn, X + 2, Top, DigitKeyW);
-  X = Place(FPiBtn, X, Top, FunctionKeyW);
-  X = Place(FAllClearBtn, X, Top, LargeKeyW);
-  Place(FMemoryClearBtn, X + 2, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Multiply), X + 2, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::Pi), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::AllClear), X, Top, LargeKeyW);
+  Place(KeyButton(TNVXKey::MemoryClear), X + 2, Top, FunctionKeyW);
 
   Top += KeyH;
   X = Place(Digit(4), Left, Top, DigitKeyW);
   X = Place(Digit(5), X, Top, DigitKeyW);
   X = Place(Digit(6), X, Top, DigitKeyW);
-  X = Place(FDivideBtn, X + 2, Top, DigitKeyW);
-  X = Place(FEBtn, X, Top, FunctionKeyW);
-  X = Place(FClearBtn, X, Top, LargeKeyW);
-  Place(FMemoryAddBtn, X + 2, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Divide), X + 2, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::NaturalConstant), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Clear), X, Top, LargeKeyW);
+  Place(KeyButton(TNVXKey::MemoryAdd), X + 2, Top, FunctionKeyW);
 
   Top += KeyH;
   X = Place(Digit(1), Left, Top, DigitKeyW);
   X = Place(Digit(2), X, Top, DigitKeyW);
   X = Place(Digit(3), X, Top, DigitKeyW);
-  X = Place(FAddBtn, X + 2, Top, DigitKeyW);
-  X = Place(FConstantsBtn, X, Top, FunctionKeyW);
-  X = Place(FBackSpaceBtn, X, Top, LargeKeyW);
-  Place(FMemorySubtractBtn, X + 2, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Add), X + 2, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::Constants), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Backspace), X, Top, LargeKeyW);
+  Place(KeyButton(TNVXKey::MemorySubtract), X + 2, Top, FunctionKeyW);
 
   Top += KeyH;
   X = Place(Digit(0), Left, Top, DigitKeyW);
-  X = Place(FPointBtn, X, Top, DigitKeyW);
-  X = Place(FChangeSignBtn, X, Top, DigitKeyW);
-  X = Place(FSubtractBtn, X + 2, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::Point), X, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::ChangeSign), X, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::Subtract), X + 2, Top, DigitKeyW);
   X = Place(nullptr, X, Top, FunctionKeyW);  // DMS
-  X = Place(FFunctionBtn, X, Top, LargeKeyW);
-  Place(FMemoryRecallBtn, X + 2, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Functions), X, Top, LargeKeyW);
+  Place(KeyButton(TNVXKey::MemoryRecall), X + 2, Top, FunctionKeyW);
 
   Top += KeyH;
-  X = Place(FLeftBracketBtn, Left, Top, DigitKeyW);
-  X = Place(FRightBracketBtn, X, Top, DigitKeyW);
-  X = Place(FExpBtn, X, Top, FunctionKeyW);
-  X = Place(FEqualsBtn, X + 2, Top, DigitKeyW * 2 + LargeKeyW);
-  Place(FCopyMemoryBtn, X + 2, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::LeftBracket), Left, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::RightBracket), X, Top, DigitKeyW);
+  X = Place(KeyButton(TNVXKey::Exp), X, Top, FunctionKeyW);
+  X = Place(KeyButton(TNVXKey::Equals), X + 2, Top, DigitKeyW * 2 + LargeKeyW);
+  Place(KeyButton(TNVXKey::CopyMemory), X + 2, Top, FunctionKeyW);
 
   FMemoryDisplay->setGeometry(Left, Top + KeyH + 4, FValueDisplay->width(), DisplayH);
   const int KeypadClientHeight = FMemoryDisplay->y() + DisplayH + 4;
@@ -303,7 +254,9 @@ void TMainForm::UpdateLayout() {
   FPaperTrailLB->setGeometry(4, 4, ListWidth, qMin(ListHeight, qMax(0, PaperHeight - 6)));
   const int ButtonsLeft = 4 + ListWidth + 2;
   int ButtonTop = 4;
-  for (TKeyButton* Key : {FClearPaperBtn, FCopySelBtn, FCopyAllBtn, FTransferBtn, FSaveBtn}) {
+  for (TKeyButton* Key :
+       {KeyButton(TNVXKey::ClearPaper), KeyButton(TNVXKey::CopySel), KeyButton(TNVXKey::CopyAll),
+        KeyButton(TNVXKey::Transfer), KeyButton(TNVXKey::Save)}) {
     Place(Key, ButtonsLeft, ButtonTop, PaperKeyW);
     ButtonTop += KeyH;
   }

@@ -28,26 +28,9 @@ void TMainForm::CreatePaperPanel() {
   connect(FPaperTrailLB, &TPaperTrailList::DoubleClicked, this,
           [this](int) { Guard([this] { TransferBtnClick(); }); });
 
-  FClearPaperBtn = NewKey(P, "ClearPaperBtn", QStringLiteral("eraser"),
-                          QStringLiteral("<b>Clear</b> Paper Trail and do an<br><b>All Clear</b> "
-                                         "on the Calculator.<br>Shortcut: [F2]"),
-                          &TMainForm::ClearPaperBtnClick);
-  FCopySelBtn =
-      NewKey(P, "CopySelBtn", QStringLiteral("clipboard-copy-text"),
-             QStringLiteral("<b>Copy Line</b> (Selected Item)<br>to Clipboard.<br>Shortcut: [F3]"),
-             &TMainForm::CopySelBtnClick);
-  FCopyAllBtn = NewKey(
-      P, "CopyAllBtn", QStringLiteral("CopyAll"),
-      QStringLiteral("<b>Copy All</b> of the <br>Paper Trail to Clipboard.<br>Shortcut: [F4]"),
-      &TMainForm::CopyAllBtnClick);
-  FTransferBtn = NewKey(
-      P, "TransferBtn", QStringLiteral("export-text"),
-      QStringLiteral("<b>Transfer</b> selected<br>value to Calculator.<br>Shortcut: [Ctrl-T]"),
-      &TMainForm::TransferBtnClick);
-  FSaveBtn =
-      NewKey(P, "SaveBtn", QStringLiteral("save"),
-             QStringLiteral("<b>Save</b> Paper Trail<br>to Text File.<br>Shortcut: [Ctrl-S]"),
-             &TMainForm::SaveBtnClick);
+  for (const TNVXKey Id :
+       {TNVXKey::ClearPaper, TNVXKey::CopySel, TNVXKey::CopyAll, TNVXKey::Transfer, TNVXKey::Save})
+    NewKey(P, Id);
 }
 
 void TMainForm::AddPaperLine(const QString& Text) {

@@ -122,7 +122,7 @@ void TMainForm::FormActivate() {
   if (FFirstActivation) return;
   FFirstActivation = true;
   // 1.-4. hints, the point key, the help, the save folder.
-  FPointBtn->SetCaption(QString(FormatSettings().DecimalSeparator));
+  KeyButton(TNVXKey::Point)->SetCaption(QString(FormatSettings().DecimalSeparator));
   QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Many desktops have no documents folder; the home folder is the next
   // place a user can write to (the program's own folder usually is not).

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "NVX.Calculator.Keys.h"
 #include "NVX.Globals.h"
 
 class QKeyEvent;
@@ -68,52 +69,11 @@ class TMainForm : public QWidget {
   // The application hook: Enter anywhere clicks Equals.
   bool AppMessage(QKeyEvent* Event);
 
-  void DigitBtnClick(int Digit);
-  void PointBtnClick();
+  // Presses a key of the calculator's key table: the engine operation and
+  // its expression text, or the window's command.
+  void PressKey(TNVXKey Key);
+  TKeyButton* KeyButton(TNVXKey Key) const;
   void EnterThousandsSeparator();
-  void ChangeSignBtnClick();
-  void ExpBtnClick();
-  void LeftBracketBtnClick();
-  void RightBracketBtnClick();
-  void BackSpaceBtnClick();
-  void ClearBtnClick();
-  void AllClearBtnClick();
-  void AddBtnClick();
-  void SubtractBtnClick();
-  void MultiplyBtnClick();
-  void DivideBtnClick();
-  void IntDivItemClick();
-  void FloatIntDivItemClick();
-  void FloatModItemClick();
-  void FloatRemItemClick();
-  void PercentBtnClick();
-  void PowerBtnClick();
-  void EqualsBtnClick();
-  void SinBtnClick();
-  void CosBtnClick();
-  void TanBtnClick();
-  void LogBtnClick();
-  void LNBtnClick();
-  void Log2BtnClick();
-  void SqRootBtnClick();
-  void SquareBtnClick();
-  void InverseBtnClick();
-  void InvBtnClick();
-  void HypBtnClick();
-  void RadBtnClick();
-  void PiBtnClick();
-  void EBtnClick();
-  void AbsItemClick();
-  void CeilingItemClick();
-  void FloorItemClick();
-  void GammaItemClick();
-  void LnGammaItemClick();
-  void RandomItemClick();
-  void SignItemClick();
-  void MemoryAddBtnClick();
-  void MemorySubtractBtnClick();
-  void MemoryClearBtnClick();
-  void MemoryRecallBtnClick();
   void FunctionBtnClick();
   void ConstantsBtnClick();
   void AboutBtnClick();
@@ -200,18 +160,17 @@ class TMainForm : public QWidget {
   void CreatePaperPanel();
   void CreateMenus();
   void CreateConstantsMenu();
-  TKeyButton* NewKey(QWidget* Parent, const char* Name, const QString& Picture, const QString& Hint,
-                     void (TMainForm::*Handler)());
+  TKeyButton* NewKey(QWidget* Parent, TNVXKey Id);
   QAction* NewItem(QMenu* Menu, const char* Name, const QString& Caption,
                    void (TMainForm::*Handler)());
+  QAction* NewItem(QMenu* Menu, TNVXKey Id, const char* Name = nullptr);
+  void RunCommand(TNVXKey Id);
+  void DropLastDigit();
+  void DropEntry();
   void Append(const QString& Token) { FEquation += Token; }
   void OpenDropDown(TKeyButton* Key, QMenu* Menu);
   void FocusKeypad();
   void ShowFromHotKey();
-  bool InvOn() const;
-  bool HypOn() const;
-  void TrigKey(void (TNVXCalcEngine::*Op)(), const std::array<const char*, 4>& Tokens);
-  void InvKey(void (TNVXCalcEngine::*Op)(), const char* Plain, const char* Inverse);
   void WriteStartupLines();
   void ApplyPaperVisibleRule();
   bool KeyFromThisWindow(QObject* Watched, QEvent* Event);
@@ -235,23 +194,7 @@ class TMainForm : public QWidget {
   TDisplayLabel* FMemoryDisplay = nullptr;
   QSpinBox* FDPSpin = nullptr;
   TPaperTrailList* FPaperTrailLB = nullptr;
-  std::array<TKeyButton*, 10> FDigitBtns{};
-  TKeyButton *FCopyBtn = nullptr, *FPasteBtn = nullptr, *FHelpBtn = nullptr, *FAboutBtn = nullptr,
-             *FPrintBtn = nullptr, *FHistoryBtn = nullptr;
-  TKeyButton *FSinBtn = nullptr, *FCosBtn = nullptr, *FTanBtn = nullptr, *FPercentBtn = nullptr,
-             *FRadBtn = nullptr, *FInvBtn = nullptr, *FHypBtn = nullptr;
-  TKeyButton *FPowerBtn = nullptr, *FSquareBtn = nullptr, *FSqRootBtn = nullptr,
-             *FInverseBtn = nullptr, *FLogBtn = nullptr, *FLNBtn = nullptr, *FLog2Btn = nullptr;
-  TKeyButton *FPointBtn = nullptr, *FAddBtn = nullptr, *FSubtractBtn = nullptr,
-             *FMultiplyBtn = nullptr, *FDivideBtn = nullptr, *FPiBtn = nullptr, *FEBtn = nullptr;
-  TKeyButton *FAllClearBtn = nullptr, *FClearBtn = nullptr, *FConstantsBtn = nullptr,
-             *FBackSpaceBtn = nullptr, *FChangeSignBtn = nullptr, *FFunctionBtn = nullptr;
-  TKeyButton *FLeftBracketBtn = nullptr, *FRightBracketBtn = nullptr, *FExpBtn = nullptr,
-             *FEqualsBtn = nullptr;
-  TKeyButton *FMemoryClearBtn = nullptr, *FMemoryAddBtn = nullptr, *FMemorySubtractBtn = nullptr,
-             *FMemoryRecallBtn = nullptr, *FCopyMemoryBtn = nullptr;
-  TKeyButton *FClearPaperBtn = nullptr, *FCopySelBtn = nullptr, *FCopyAllBtn = nullptr,
-             *FTransferBtn = nullptr, *FSaveBtn = nullptr;
+  std::array<TKeyButton*, NVXKeyCount> FKeyBtns{};
 
   QMenu* FFnsPM = nullptr;
   QMenu* FDivPM = nullptr;

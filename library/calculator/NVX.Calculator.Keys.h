@@ -98,6 +98,8 @@ enum class TNVXKey : std::uint8_t {
   Escape,
 };
 
+inline constexpr std::size_t NVXKeyCount = static_cast<std::size_t>(TNVXKey::Escape) + 1;
+
 // Toggle states, the index into the per-state columns of a key.
 enum TNVXToggleState : std::uint8_t { tsPlain, tsInv, tsHyp, tsHypInv };
 TNVXToggleState ToggleStateOf(const TNVXCalcEngine& Engine);
