@@ -7,6 +7,8 @@
 #include "General.Application.h"
 #include "General.CustomConstants.h"
 #include "General.DS.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 

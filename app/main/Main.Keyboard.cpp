@@ -9,6 +9,8 @@
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.Engine.h"
 #include "NVX.Calculator.Keys.h"
@@ -122,8 +124,8 @@ void TMainForm::FormKeyPress(QKeyEvent* Event) {
   if (Text.size() != 1) return;
   QChar Ch = Text.at(0);
   if (QApplication::focusWidget() &&
-      (QApplication::focusWidget() == FDPSpin ||
-       FDPSpin->isAncestorOf(QApplication::focusWidget())) &&
+      (QApplication::focusWidget() == FKeypad->DPSpin() ||
+       FKeypad->DPSpin()->isAncestorOf(QApplication::focusWidget())) &&
       Ch.isDigit())
     return;
   if (Ch >= QLatin1Char('a') && Ch <= QLatin1Char('z')) Ch = Ch.toUpper();

@@ -1,11 +1,9 @@
-// The keypad: its keys and menus, and what each key does to the engine and
-// to the expression text.
+// The window's keys: what a key of the key table does to the engine and to
+// the expression text, the window's own commands, and the drop-down menus.
 
 #include <QApplication>
 #include <QMenu>
 #include <QSpinBox>
-#include <QLineEdit>
-#include <QFrame>
 
 #include "General.Application.h"
 #include "General.DM.h"
@@ -14,29 +12,17 @@
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 #include "Platform.Help.h"
-#include "Platform.Hints.h"
 #include "Platform.Printing.h"
 
-TKeyButton* TMainForm::NewKey(QWidget* Parent, TNVXKey Id) {
-  const TNVXKeyDef& Def = KeyDef(Id);
-  auto* Key = new TKeyButton(Parent);
-  Key->setObjectName(QString::fromLatin1(Def.Name));
-  Key->SetPicture(Def.Picture(tsPlain));
-  if (Def.Caption) Key->SetCaption(QString::fromLatin1(Def.Caption));
-  if (const QString Hint = Def.Hint(tsPlain); !Hint.isEmpty()) Key->SetHint(Hint);
-  Key->setCheckable(Def.Checkable);
-  connect(Key, &TKeyButton::Pressed, this, [this] { FocusKeypad(); });
-  connect(Key, &QToolButton::clicked, this, [this, Id] { Guard([&] { PressKey(Id); }); });
-  FKeyBtns[static_cast<std::size_t>(Id)] = Key;
-  return Key;
-}
-
 TKeyButton* TMainForm::KeyButton(TNVXKey Id) const {
-  return FKeyBtns[static_cast<std::size_t>(Id)];
+  TKeyButton* Key = FKeypad->Key(Id);
+  return Key ? Key : FPaper->Key(Id);
 }
 
 QAction* TMainForm::NewItem(QMenu* Menu, const char* Name, const QString& Caption,
@@ -53,10 +39,6 @@ QAction* TMainForm::NewItem(QMenu* Menu, TNVXKey Id, const char* Name) {
   Item->setObjectName(QString::fromLatin1(Name ? Name : Def.Name));
   connect(Item, &QAction::triggered, this, [this, Id] { Guard([&] { PressKey(Id); }); });
   return Item;
-}
-
-void TMainForm::FocusKeypad() {
-  FMainPanel->setFocus(Qt::MouseFocusReason);
 }
 
 void TMainForm::CreateMenus() {
@@ -91,87 +73,10 @@ void TMainForm::CreateMenus() {
   CreateConstantsMenu();
 }
 
-void TMainForm::CreateKeypad() {
-  QWidget* P = FMainPanel;
-  FValueDisplay = new TDisplayLabel(P);
-  FValueDisplay->setObjectName(QStringLiteral("ValueDisplay"));
-  ApplyHint(FValueDisplay, QStringLiteral("Current <b>Value</b>."));
-  connect(FValueDisplay, &TDisplayLabel::Pressed, this, [this] { FocusKeypad(); });
-  FMemoryDisplay = new TDisplayLabel(P);
-  FMemoryDisplay->setObjectName(QStringLiteral("MemoryDisplay"));
-  ApplyHint(FMemoryDisplay, QStringLiteral("Contents of <b>Memory</b>."));
-  connect(FMemoryDisplay, &TDisplayLabel::Pressed, this, [this] { FocusKeypad(); });
-
-  using K = TNVXKey;
-  for (const K Id : {K::Copy, K::Paste}) NewKey(P, Id);
-  FDPSpin = new QSpinBox(P);
-  FDPSpin->setObjectName(QStringLiteral("DPSpin"));
-  FDPSpin->setRange(0, 18);
-  ApplyHint(FDPSpin, QStringLiteral("Decimal Places"));
-  FDPSpin->setAlignment(Qt::AlignRight);
-  // The arrows change the places; typing is disabled.
-  if (auto* Edit = FDPSpin->findChild<QLineEdit*>()) Edit->setReadOnly(true);
-  FDPSpin->setFocusPolicy(Qt::ClickFocus);
-  connect(FDPSpin, &QSpinBox::valueChanged, this,
-          [this](int Value) { Guard([&] { DPSpinChange(Value); }); });
-  for (const K Id : {K::Help,
-                     K::About,
-                     K::Print,
-                     K::History,
-                     K::Sin,
-                     K::Cos,
-                     K::Tan,
-                     K::Percent,
-                     K::AngleMode,
-                     K::Inv,
-                     K::Hyp,
-                     K::Power,
-                     K::Square,
-                     K::SqRoot,
-                     K::Invert,
-                     K::Log,
-                     K::Ln,
-                     K::Lg2,
-                     K::Digit0,
-                     K::Digit1,
-                     K::Digit2,
-                     K::Digit3,
-                     K::Digit4,
-                     K::Digit5,
-                     K::Digit6,
-                     K::Digit7,
-                     K::Digit8,
-                     K::Digit9,
-                     K::Point,
-                     K::Add,
-                     K::Subtract,
-                     K::Multiply,
-                     K::Divide,
-                     K::Pi,
-                     K::NaturalConstant,
-                     K::AllClear,
-                     K::Clear,
-                     K::Constants,
-                     K::Backspace,
-                     K::ChangeSign,
-                     K::Functions,
-                     K::LeftBracket,
-                     K::RightBracket,
-                     K::Exp,
-                     K::Equals,
-                     K::MemoryClear,
-                     K::MemoryAdd,
-                     K::MemorySubtract,
-                     K::MemoryRecall,
-                     K::CopyMemory})
-    NewKey(P, Id);
-  KeyButton(K::Point)->SetCaption(QString(FormatSettings().DecimalSeparator));
-}
-
 // --- Expression text and values ---------------------------------------------
 
 QString TMainForm::FixedText(Extended Value) const {
-  return ExtendedToFixedStr(Value, FDPSpin->value(), false, false, false, false);
+  return ExtendedToFixedStr(Value, FKeypad->DPSpin()->value(), false, false, false, false);
 }
 
 void TMainForm::EnterValue(Extended Value) {
@@ -222,7 +127,7 @@ void TMainForm::PressKey(TNVXKey Id) {
     case TNVXKey::MemoryAdd:
     case TNVXKey::MemorySubtract:
     case TNVXKey::MemoryClear:
-      FMemoryDisplay->setText(Engine().GetMemoryContents() + QLatin1Char(' '));
+      FKeypad->ShowMemory(Engine().GetMemoryContents());
       break;
     default:
       break;
@@ -329,7 +234,7 @@ void TMainForm::PrintBtnClick() {
   Settings.MarginTop = Preferences().MarginTop;
   Settings.MarginBottom = Preferences().MarginBottom;
   Settings.MarginLeft = Preferences().MarginLeft;
-  PrintPaperTrail(FPaperTrailLB->Lines(), Settings, this);
+  PrintPaperTrail(FPaper->List()->Lines(), Settings, this);
 }
 
 void TMainForm::LastErrorItemClick() {
@@ -363,5 +268,5 @@ void TMainForm::DPSpinChange(int Value) {
   const auto Places = static_cast<std::uint8_t>(Value);
   Engine().SetDecimalPlaces(Places);
   FDM.DefFormatter().FloatSettings().SetDecimalPlaces(Places);
-  FMemoryDisplay->setText(Engine().GetMemoryContents() + QLatin1Char(' '));
+  FKeypad->ShowMemory(Engine().GetMemoryContents());
 }

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,6 +25,8 @@
 #include "General.DS.h"
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.PaperTrail.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.h"
@@ -60,21 +61,39 @@ TNVXCalcEngine& TMainForm::Engine() const {
   return *FDM.NVXCalculator().CalcEngine();
 }
 
+TPaperTrailList* TMainForm::PaperTrailLB() const {
+  return FPaper->List();
+}
+
+TDisplayLabel* TMainForm::ValueDisplay() const {
+  return FKeypad->ValueDisplay();
+}
+
+TDisplayLabel* TMainForm::MemoryDisplay() const {
+  return FKeypad->MemoryDisplay();
+}
+
+QSpinBox* TMainForm::DPSpin() const {
+  return FKeypad->DPSpin();
+}
+
+QWidget* TMainForm::MainPanel() const {
+  return FKeypad;
+}
+
+QWidget* TMainForm::PaperPanel() const {
+  return FPaper;
+}
+
 void TMainForm::FormCreate() {
   FFirstActivation = false;
   // The random-number key draws from the C library's generator.
   std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
-  FMainPanel = new QFrame(this);
-  FMainPanel->setObjectName(QStringLiteral("MainPanel"));
-  FMainPanel->setFocusPolicy(Qt::StrongFocus);
-  FPaperPanel = new QFrame(this);
-  FPaperPanel->setObjectName(QStringLiteral("PaperPanel"));
-  SetHelpTopic(FPaperPanel, htPaperTrail);
-
+  FKeypad = new TKeypadPanel(this);
+  FPaper = new TPaperPanel(this);
   CreateMenus();
-  CreateKeypad();
-  CreatePaperPanel();
+  WirePanels();
 
   FSaveDialog = std::make_unique<QFileDialog>(this);
   FSaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -104,6 +123,19 @@ void TMainForm::FormCreate() {
   UpdateLayout();
 }
 
+void TMainForm::WirePanels() {
+  const auto Press = [this](TNVXKey Id) { Guard([&] { PressKey(Id); }); };
+  connect(FKeypad, &TKeypadPanel::KeyClicked, this, Press);
+  connect(FKeypad, &TKeypadPanel::DecimalPlacesEdited, this,
+          [this](int Value) { Guard([&] { DPSpinChange(Value); }); });
+  connect(FPaper, &TPaperPanel::KeyClicked, this, Press);
+  connect(FPaper, &TPaperPanel::KeyTouched, this,
+          [this] { FKeypad->setFocus(Qt::MouseFocusReason); });
+  connect(FPaper, &TPaperPanel::LineDoubleClicked, this,
+          [this] { Guard([this] { TransferBtnClick(); }); });
+  FKeypad->SetDecimalSeparator(FormatSettings().DecimalSeparator);
+}
+
 void TMainForm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   SetWindowState();
@@ -122,7 +154,7 @@ void TMainForm::FormActivate() {
   if (FFirstActivation) return;
   FFirstActivation = true;
   // 1.-4. hints, the point key, the help, the save folder.
-  KeyButton(TNVXKey::Point)->SetCaption(QString(FormatSettings().DecimalSeparator));
+  FKeypad->SetDecimalSeparator(FormatSettings().DecimalSeparator);
   QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Many desktops have no documents folder; the home folder is the next
   // place a user can write to (the program's own folder usually is not).
@@ -151,9 +183,9 @@ void TMainForm::FormActivate() {
   UpdatePreferences();
   ClearPaperBtnClick();
   BuildCustomConstantsMenu();
-  FDPSpin->setValue(Engine().DecimalPlaces());
-  FValueDisplay->setText(Engine().GetDisplayStr() + QLatin1Char(' '));
-  FMemoryDisplay->setText(Engine().GetMemoryContents() + QLatin1Char(' '));
+  FKeypad->DPSpin()->setValue(Engine().DecimalPlaces());
+  FKeypad->ShowValue(Engine().GetDisplayStr());
+  FKeypad->ShowMemory(Engine().GetMemoryContents());
   FRoundDP = Engine().DecimalPlaces();
   // 14.-16.
   UpdateForm();

@@ -5,7 +5,6 @@
 // through its events. Besides the engine the window keeps the expression
 // text of what was keyed since the last All Clear.
 
-#include <QFrame>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -28,6 +27,8 @@ class TGeneralDM;
 class TNVXCalcEngine;
 class TNVXCalculator;
 class TKeyButton;
+class TKeypadPanel;
+class TPaperPanel;
 class TDisplayLabel;
 class TPaperTrailList;
 class TGlobalHotKey;
@@ -115,7 +116,7 @@ class TMainForm : public QWidget {
   void PaperBtnClick();
   // Writes the lines to the file, each followed by CR LF; throws on failure.
   static void SavePaperTrail(const QString& FileName, const QStringList& Lines);
-  TPaperTrailList* PaperTrailLB() const { return FPaperTrailLB; }
+  TPaperTrailList* PaperTrailLB() const;
   QFileDialog* SaveDialog() const { return FSaveDialog.get(); }
 
   // --- Constants -------------------------------------------------------------
@@ -139,11 +140,11 @@ class TMainForm : public QWidget {
   QMenu* DivPM() const { return FDivPM; }
   QMenu* InfoPM() const { return FInfoPM; }
   QMenu* TrayPM() const { return FTrayPM; }
-  TDisplayLabel* ValueDisplay() const { return FValueDisplay; }
-  TDisplayLabel* MemoryDisplay() const { return FMemoryDisplay; }
-  QSpinBox* DPSpin() const { return FDPSpin; }
-  QWidget* MainPanel() const { return FMainPanel; }
-  QWidget* PaperPanel() const { return FPaperPanel; }
+  TDisplayLabel* ValueDisplay() const;
+  TDisplayLabel* MemoryDisplay() const;
+  QSpinBox* DPSpin() const;
+  QWidget* MainPanel() const;
+  QWidget* PaperPanel() const;
   // Where a drop-down opened last (tests and the help look here).
   QMenu* LastDropDown() const { return FLastDropDown; }
 
@@ -156,11 +157,9 @@ class TMainForm : public QWidget {
  private:
   void FormCreate();
   void FormDestroy();
-  void CreateKeypad();
-  void CreatePaperPanel();
+  void WirePanels();
   void CreateMenus();
   void CreateConstantsMenu();
-  TKeyButton* NewKey(QWidget* Parent, TNVXKey Id);
   QAction* NewItem(QMenu* Menu, const char* Name, const QString& Caption,
                    void (TMainForm::*Handler)());
   QAction* NewItem(QMenu* Menu, TNVXKey Id, const char* Name = nullptr);
@@ -169,7 +168,6 @@ class TMainForm : public QWidget {
   void DropEntry();
   void Append(const QString& Token) { FEquation += Token; }
   void OpenDropDown(TKeyButton* Key, QMenu* Menu);
-  void FocusKeypad();
   void ShowFromHotKey();
   void WriteStartupLines();
   void ApplyPaperVisibleRule();
@@ -188,13 +186,9 @@ class TMainForm : public QWidget {
   const QEvent* FLastKeyEvent = nullptr;
   QPointer<QObject> FLastKeyReceiver;
 
-  QFrame* FMainPanel = nullptr;
-  QFrame* FPaperPanel = nullptr;
-  TDisplayLabel* FValueDisplay = nullptr;
-  TDisplayLabel* FMemoryDisplay = nullptr;
-  QSpinBox* FDPSpin = nullptr;
-  TPaperTrailList* FPaperTrailLB = nullptr;
-  std::array<TKeyButton*, NVXKeyCount> FKeyBtns{};
+  // The window's parts; the form wires their signals to the engine.
+  TKeypadPanel* FKeypad = nullptr;
+  TPaperPanel* FPaper = nullptr;
 
   QMenu* FFnsPM = nullptr;
   QMenu* FDivPM = nullptr;
