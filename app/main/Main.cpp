@@ -164,12 +164,13 @@ void TMainForm::FormActivate() {
   // 5.-6. the engine and its events.
   Engine().AllClear();
   Engine().SetGradMode(true);
-  Engine().OnClearToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
-  Engine().OnSetToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
-  Engine().OnDisplayChange = [this](TNVXBaseClass*) { DisplayChanged(); };
-  Engine().OnMemoryChange = [this](TNVXBaseClass*) { MemoryChanged(); };
-  Engine().OnDecimalPlacesChange = [this](TNVXBaseClass*) { DecimalPlacesChanged(); };
-  Engine().OnHistoryChange = [this](TNVXBaseClass*) { HistoryChanged(); };
+  TNVXCalculator& C = Calculator();
+  C.OnClearToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
+  C.OnSetToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
+  C.OnDisplayChange = [this](TNVXBaseClass*) { DisplayChanged(); };
+  C.OnMemoryChange = [this](TNVXBaseClass*) { MemoryChanged(); };
+  C.OnDecimalPlacesChange = [this](TNVXBaseClass*) { DecimalPlacesChanged(); };
+  C.OnHistoryChange = [this](TNVXBaseClass*) { HistoryChanged(); };
   // 7.-9. preferences, style, paper panel, position.
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
@@ -238,14 +239,14 @@ void TMainForm::FormDestroy() {
   ClearAppMessageHook();
   FHotKey->Clear();
   FTrayIcon->SetActive(false);
-  // The engine outlives the window: it must not call back into it.
-  TNVXCalcEngine& E = Engine();
-  E.OnClearToggles = nullptr;
-  E.OnSetToggles = nullptr;
-  E.OnDisplayChange = nullptr;
-  E.OnMemoryChange = nullptr;
-  E.OnDecimalPlacesChange = nullptr;
-  E.OnHistoryChange = nullptr;
+  // The calculator outlives the window: it must not call back into it.
+  TNVXCalculator& C = Calculator();
+  C.OnClearToggles = nullptr;
+  C.OnSetToggles = nullptr;
+  C.OnDisplayChange = nullptr;
+  C.OnMemoryChange = nullptr;
+  C.OnDecimalPlacesChange = nullptr;
+  C.OnHistoryChange = nullptr;
   if (!FFirstActivation) return;  // nothing was loaded, so nothing is saved
   Preferences().WindowLeft = pos().x();
   Preferences().WindowTop = pos().y();
