@@ -7,8 +7,6 @@
 #include "General.Application.h"
 #include "General.CustomConstants.h"
 #include "General.DS.h"
-#include "Main.KeypadPanel.h"
-#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 

@@ -51,15 +51,11 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
   if (Type == QEvent::ToolTip && Watched->isWidgetType() &&
       static_cast<QWidget*>(Watched)->window() == this && Preferences().HintState == 0)
     return true;
-  if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease) return false;
+  if (Type != QEvent::KeyPress) return false;
   if (!KeyFromThisWindow(Watched, Event)) return false;
   auto* Key = static_cast<QKeyEvent*>(Event);
   bool Consumed = false;
   Guard([&] {
-    if (Type == QEvent::KeyRelease) {
-      FormKeyUp(Key);
-      return;
-    }
     if (FormKeyDown(Key)) {
       Consumed = true;
       return;
@@ -99,15 +95,7 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event) {
   } else {
     Consumed = false;
   }
-  // Nothing on this desktop beeps for a handled key; the flag only records
-  // that the key-up ends the quiet spell.
-  if (Consumed) FSoundOff = true;
   return Consumed;
-}
-
-void TMainForm::FormKeyUp(QKeyEvent* Event) {
-  (void)Event;
-  FSoundOff = false;
 }
 
 void TMainForm::FormKeyPress(QKeyEvent* Event) {

@@ -124,11 +124,6 @@ void TMainForm::PressKey(TNVXKey Id) {
       Append(QLatin1Char(' ') + Engine().GetAngleModeStr() + QLatin1Char(' '));
       UpdateAngleButton();
       break;
-    case TNVXKey::MemoryAdd:
-    case TNVXKey::MemorySubtract:
-    case TNVXKey::MemoryClear:
-      FKeypad->ShowMemory(Engine().GetMemoryContents());
-      break;
     default:
       break;
   }

@@ -87,22 +87,21 @@ void TMainForm::UpdateForm() {
 // --- Preferences ---------------------------------------------------------------------
 
 void TMainForm::UpdatePreferences() {
-  // 1. fonts; the box and displays follow their parent.
+  // Fonts; the box and displays follow their parent.
   QFont Font(Preferences().Font);
   Font.setPointSize(qMax(1, Preferences().FontSize));
   setFont(Font);
   FKeypad->setFont(Font);
-  // 2. display backgrounds.
+  // Display backgrounds.
   const QColor ReadOnly = ColorToQColor(FDM.DefUICtrl().ColorSettings().ReadOnlyColor());
   FKeypad->SetDisplayBackground(ReadOnly);
-  // 3. the division variants.
+  // The division variants hang under the Divide key only when asked for.
   FKeypad->Key(TNVXKey::Divide)->SetDropDown(Preferences().DivisionOptions ? FDivPM : nullptr);
-  // 4.-7.
   UpdateSpecialColours();
   UpdatePaperFont();
   UpdateLayout();
   UpdateHints();
-  // 8. the library controls' fonts in the dialogs.
+  // The library controls' fonts in the dialogs.
   TNVXFontSpec Spec;
   Spec.Name = Preferences().Font;
   Spec.Size = Preferences().FontSize;
@@ -112,7 +111,7 @@ void TMainForm::UpdatePreferences() {
   Spec.Bold = FDM.DefUICtrl().HeaderFont().Bold;
   FDM.DefUICtrl().SetHeaderFont(Spec);
   FDM.DefUICtrl().EndUpdate();
-  // 9. the notification-area icon.
+  // The notification-area icon.
   FTrayIcon->SetActive(Preferences().UseTrayIcon);
 }
 

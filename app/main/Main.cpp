@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -17,7 +16,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <cstdlib>
 
 #include "General.AppMessage.h"
 #include "General.Application.h"
@@ -87,8 +85,6 @@ QWidget* TMainForm::PaperPanel() const {
 
 void TMainForm::FormCreate() {
   FFirstActivation = false;
-  // The random-number key draws from the C library's generator.
-  std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
   FKeypad = new TKeypadPanel(this);
   FPaper = new TPaperPanel(this);
@@ -153,7 +149,7 @@ bool TMainForm::event(QEvent* Event) {
 void TMainForm::FormActivate() {
   if (FFirstActivation) return;
   FFirstActivation = true;
-  // 1.-4. hints, the point key, the help, the save folder.
+  // The point key shows the regional separator; saving starts in the documents.
   FKeypad->SetDecimalSeparator(FormatSettings().DecimalSeparator);
   QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Many desktops have no documents folder; the home folder is the next
@@ -161,7 +157,7 @@ void TMainForm::FormActivate() {
   if (!Documents.isEmpty() && !QFileInfo(Documents).isDir()) Documents = QDir::homePath();
   if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
   FSaveDialog->setDirectory(Documents);
-  // 5.-6. the engine and its events.
+  // A clean engine, and the window listening to it.
   Engine().AllClear();
   Engine().SetGradMode(true);
   TNVXCalculator& C = Calculator();
@@ -171,14 +167,14 @@ void TMainForm::FormActivate() {
   C.OnMemoryChange = [this](TNVXBaseClass*) { MemoryChanged(); };
   C.OnDecimalPlacesChange = [this](TNVXBaseClass*) { DecimalPlacesChanged(); };
   C.OnHistoryChange = [this](TNVXBaseClass*) { HistoryChanged(); };
-  // 7.-9. preferences, style, paper panel, position.
+  // The saved preferences decide style, paper panel and position.
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
   UpdateStyle();
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
   if (Preferences().WindowPosStored) move(Preferences().WindowLeft, Preferences().WindowTop);
-  // 10.-13.
+  // The window shows what the preferences and the engine hold now.
   UpdateHotKey();
   UpdateAngleButton();
   UpdatePreferences();
@@ -188,14 +184,14 @@ void TMainForm::FormActivate() {
   FKeypad->ShowValue(Engine().GetDisplayStr());
   FKeypad->ShowMemory(Engine().GetMemoryContents());
   FRoundDP = Engine().DecimalPlaces();
-  // 14.-16.
+  // A fresh trail that says how the calculator is set up.
   UpdateForm();
   FEquation.clear();
   QCoreApplication::processEvents();
   WriteStartupLines();
   Engine().PaperLine();
   QCoreApplication::processEvents();
-  // 17. Come to the front once.
+  // Come to the front once.
   if (!Preferences().StayOnTop) {
     raise();
     activateWindow();

@@ -66,7 +66,6 @@ class TMainForm : public QWidget {
   // Key-down rules; true when the key was consumed.
   bool FormKeyDown(QKeyEvent* Event);
   void FormKeyPress(QKeyEvent* Event);
-  void FormKeyUp(QKeyEvent* Event);
   // The application hook: Enter anywhere clicks Equals.
   bool AppMessage(QKeyEvent* Event);
 
@@ -179,7 +178,6 @@ class TMainForm : public QWidget {
   bool FPauseTrail = false;
   int FRoundDP = 4;
   bool FSkipThousands = false;
-  bool FSoundOff = false;
   bool FDestroyed = false;
   // The key event last taken from the application, so that its propagation
   // to the parents of its first receiver is not handled again.
