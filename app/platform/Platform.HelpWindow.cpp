@@ -22,7 +22,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FBrowser = new QTextBrowser(this);
   FBrowser->setOpenExternalLinks(true);
-  FBrowser->setSearchPaths({QStringLiteral(":/help")});
+  FBrowser->setSearchPaths({ProgramDataFolder() + QStringLiteral("/help")});
 
   QAction* Contents =
       Bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
@@ -38,8 +38,9 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Close->setShortcut(QKeySequence(Qt::Key_Escape));
   addAction(Close);
 
-  connect(Contents, &QAction::triggered, this,
-          [this] { ShowPage(QUrl(QStringLiteral("qrc:/help/index.html"))); });
+  connect(Contents, &QAction::triggered, this, [this] {
+    ShowPage(QUrl::fromLocalFile(ProgramFilePath(QStringLiteral("help/index.html"))));
+  });
   connect(Back, &QAction::triggered, FBrowser, &QTextBrowser::backward);
   connect(Forward, &QAction::triggered, FBrowser, &QTextBrowser::forward);
   connect(FBrowser, &QTextBrowser::backwardAvailable, Back, &QAction::setEnabled);
