@@ -12,6 +12,7 @@
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
 #include "Main.h"
+#include "Platform.Activation.h"
 #include "Platform.CommandLine.h"
 #include "Platform.Pictures.h"
 #include "Platform.SingleInstance.h"
@@ -37,6 +38,9 @@ QString PreferenceLockFile(const TGeneralDMEnvironment& Environment) {
 
 int TAppStartup::Run(int& Argc, char** Argv) {
   if (const std::optional<int> Status = HandleCommandLine(Argc, Argv)) return *Status;
+  // The application object takes the launcher's startup id for the first
+  // window; a start that only hands over to the running program ends it.
+  const QByteArray StartupId = qgetenv("DESKTOP_STARTUP_ID");
   TAbacantApplication App(Argc, Argv);
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   // The application's name is the window class the desktop entry names; the
@@ -55,6 +59,7 @@ int TAppStartup::Run(int& Argc, char** Argv) {
     case TSingleInstance::icFirst:
       break;
     case TSingleInstance::icActivated:
+      EndStartupFeedback(StartupId);
       return 0;
     case TSingleInstance::icRunningElsewhere:
       std::fputs("abacant: already running for this user on another display\n", stderr);

@@ -1,5 +1,7 @@
 #include "Platform.SingleInstance.h"
 
+#include "Platform.Activation.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -146,4 +148,5 @@ void BringToFront(QWidget& Window) {
   Window.show();
   Window.raise();
   Window.activateWindow();
+  RequestDesktopActivation(Window);
 }

@@ -3,7 +3,8 @@
 # and openbox: a second start brings the running window back from minimised
 # and ends with status 0; after a crash (kill -9) the socket and the lock
 # left behind do not block the next start; a normal end leaves no lock.
-# Also checks the window's class and icon that desktops group it by.
+# Also checks the window's class and icon that desktops group it by, and that
+# a start which hands over ends the launcher's startup feedback.
 # Usage: single_instance.sh PATH/TO/abacant
 set -uo pipefail
 program=${1:?usage: $0 PATH/TO/abacant}
@@ -74,10 +75,23 @@ xdotool windowminimize --sync "$window" 2>/dev/null || xdotool windowminimize "$
 for _ in $(seq 1 50); do [ -z "$(visible_window "$first")" ] && break; sleep 0.1; done
 check "the window is minimised" test -z "$(visible_window "$first")"
 
-start
+# Started from a launcher with startup feedback, which must end although the
+# second process never shows a window.
+if command -v xev >/dev/null 2>&1; then
+  xev -root -event property >"$work/xev.log" 2>&1 &
+  xev=$!
+  sleep 0.3
+fi
+DESKTOP_STARTUP_ID=abacant-test_TIME0 "$program" >>"$work/program.log" 2>&1 &
 second=$!
+pids+=($second)
 wait_exit "$second" 10
 check "a second start ends at once with status 0" test $? -eq 0
+if [ -n "${xev:-}" ]; then
+  sleep 0.3
+  kill "$xev" 2>/dev/null
+  check "it ended the launcher's startup feedback" grep -q '_NET_STARTUP_INFO_BEGIN' "$work/xev.log"
+fi
 back=""
 for _ in $(seq 1 50); do back=$(visible_window "$first"); [ -n "$back" ] && break; sleep 0.1; done
 check "the running window came back from minimised" test -n "$back"
