@@ -47,17 +47,41 @@ QString DisplayName() {
   return Platform;
 }
 
+// An activation token lets a Wayland compositor give the focus to the
+// running program on behalf of the start the user made.
+bool IsToken(const QByteArray& Token) {
+  if (Token.isEmpty() || Token.size() > 256) return false;
+  for (const char C : Token)
+    if (C <= ' ' || C > '~') return false;
+  return true;
+}
+
 // Asks the program listening on ServerName to come to the front; false when
 // nobody listens there (no program, or a socket left by a crash).
 bool AskRunningProgram(const QString& ServerName) {
   QLocalSocket Socket;
   Socket.connectToServer(ServerName);
   if (!Socket.waitForConnected(1000)) return false;
-  Socket.write(ActivateRequest);
+  QByteArray Request = ActivateRequest;
+  if (const QByteArray Token = qgetenv("XDG_ACTIVATION_TOKEN"); IsToken(Token))
+    Request = "activate " + Token + "\n";
+  Socket.write(Request);
   const bool Sent = Socket.waitForBytesWritten(1000);
   Socket.disconnectFromServer();
   if (Socket.state() != QLocalSocket::UnconnectedState) Socket.waitForDisconnected(1000);
   return Sent;
+}
+
+// The token of a request, empty when it has none; false for anything that
+// is not a request.
+bool ReadRequest(const QByteArray& Line, QByteArray& Token) {
+  if (Line == ActivateRequest) {
+    Token.clear();
+    return true;
+  }
+  if (!Line.startsWith("activate ") || !Line.endsWith('\n')) return false;
+  Token = Line.mid(9, Line.size() - 10);
+  return IsToken(Token);
 }
 
 }  // namespace
@@ -124,9 +148,20 @@ TSingleInstance::TClaim TSingleInstance::Claim(int WaitMs) {
     while (QLocalSocket* Client = Server->nextPendingConnection()) {
       QObject::connect(Client, &QLocalSocket::disconnected, Client, &QObject::deleteLater);
       const auto Read = [this, Client] {
-        // One request per connection; anything else is ignored.
-        if (!Client->canReadLine()) return;
-        if (Client->readLine(64) == ActivateRequest && OnActivate) OnActivate();
+        // One short request per connection; anything else is ignored.
+        if (!Client->canReadLine()) {
+          if (Client->bytesAvailable() > 300) Client->abort();
+          return;
+        }
+        QByteArray Token;
+        if (ReadRequest(Client->readLine(300), Token) && OnActivate) {
+          // Qt's Wayland window hands this token to the compositor when it
+          // asks for the focus.
+          if (!Token.isEmpty() &&
+              QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            qputenv("XDG_ACTIVATION_TOKEN", Token);
+          OnActivate();
+        }
         Client->disconnectFromServer();
       };
       QObject::connect(Client, &QLocalSocket::readyRead, Client, Read);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -50,6 +51,34 @@ TEST_F(PlatformSingleInstance, ALaterStartActivatesTheFirst) {
     EXPECT_FALSE(Later.HoldsLock());
     EXPECT_TRUE(ProcessEventsUntil([&] { return Activations == Start; }));
   }
+}
+
+TEST_F(PlatformSingleInstance, OnlyAnActivationRequestActivates) {
+  TSingleInstance First(LockFile(), Server());
+  int Activations = 0;
+  First.OnActivate = [&] { ++Activations; };
+  ASSERT_EQ(First.Claim(), TSingleInstance::icFirst);
+
+  // A start from a Wayland launcher passes its activation token along.
+  qputenv("XDG_ACTIVATION_TOKEN", "token-1234_abc");
+  {
+    TSingleInstance Later(LockFile(), Server());
+    EXPECT_EQ(Later.Claim(), TSingleInstance::icActivated);
+  }
+  qunsetenv("XDG_ACTIVATION_TOKEN");
+  EXPECT_TRUE(ProcessEventsUntil([&] { return Activations == 1; }));
+
+  for (const QByteArray Junk : {QByteArray("raise\n"), QByteArray("activate now please\n"),
+                                QByteArray("activate \x01\n"), QByteArray(5000, 'a')}) {
+    QLocalSocket Socket;
+    Socket.connectToServer(Server());
+    ASSERT_TRUE(Socket.waitForConnected(1000));
+    Socket.write(Junk);
+    Socket.waitForBytesWritten(1000);
+    ProcessEventsUntil([&] { return Socket.state() == QLocalSocket::UnconnectedState; });
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Activations, 1);
 }
 
 TEST_F(PlatformSingleInstance, AnotherDisplayOfTheSameUserDoesNotStartASecondWriter) {
