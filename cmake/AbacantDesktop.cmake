@@ -54,31 +54,32 @@ if(TARGET abacant_ui)
 endif()
 
 # --- Manual pages ----------------------------------------------------------
+# abacant_man_<page> is the file to install for each page.
 find_program(ABACANT_GZIP gzip)
-set(abacant_man_pages)
-foreach(page abacant.1 abacant-cli.1)
-  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+set(abacant_man_files)
+foreach(page abacant abacant-cli)
+  set(man ${PROJECT_BINARY_DIR}/man/${page}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1.in ${man} @ONLY)
   if(ABACANT_GZIP)
     # Debian keeps manual pages compressed; -n leaves the time out, so the
     # file is the same at every build.
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz
-                       COMMAND ${ABACANT_GZIP} -9nf -k ${PROJECT_BINARY_DIR}/man/${page}
-                       DEPENDS ${PROJECT_BINARY_DIR}/man/${page})
-    list(APPEND abacant_man_pages ${PROJECT_BINARY_DIR}/man/${page}.gz)
-  else()
-    list(APPEND abacant_man_pages ${PROJECT_BINARY_DIR}/man/${page})
+    add_custom_command(OUTPUT ${man}.gz COMMAND ${ABACANT_GZIP} -9nf -k ${man} DEPENDS ${man})
+    set(man ${man}.gz)
   endif()
+  set(abacant_man_${page} ${man})
+  list(APPEND abacant_man_files ${man})
 endforeach()
-add_custom_target(abacant_man ALL DEPENDS ${abacant_man_pages})
+add_custom_target(abacant_man ALL DEPENDS ${abacant_man_files})
 
 configure_file(${abacant_data_dir}/${ABACANT_APP_ID}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/data/${ABACANT_APP_ID}.metainfo.xml @ONLY)
 
 # --- Install rules ---------------------------------------------------------
 install(TARGETS abacant-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${abacant_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${abacant_man_abacant-cli} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARGET abacant)
   install(TARGETS abacant RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${abacant_man_abacant} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${abacant_docs} DESTINATION ${ABACANT_DATA_INSTALL_DIR})
   install(FILES ${abacant_help_pages} DESTINATION ${ABACANT_DATA_INSTALL_DIR}/help)
   install(FILES ${abacant_data_dir}/${ABACANT_APP_ID}.desktop
