@@ -6,11 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
-
-#include <QStandardPaths>
 #include <utility>
 
 #include "Platform.HelpWindow.h"

@@ -1,6 +1,7 @@
 #include "Platform.HelpWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QStyle>
 #include <QTextBrowser>
@@ -52,6 +53,16 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
 }
 
 void THelpWindow::ShowPage(const QUrl& Page) {
+  if (Page.isLocalFile() && !QFileInfo::exists(Page.toLocalFile())) {
+    // A broken installation: say where the pages were looked for rather
+    // than show an empty window.
+    FBrowser->setHtml(
+        QStringLiteral("<h3>The help pages are missing</h3><p>They belong in the folder "
+                       "<em>%1</em>, which is part of the installation of Abacant. "
+                       "Installing the program again brings them back.</p>")
+            .arg(QFileInfo(Page.toLocalFile()).absolutePath().toHtmlEscaped()));
+    return;
+  }
   if (FBrowser->source() != Page) FBrowser->setSource(Page);
 }
 

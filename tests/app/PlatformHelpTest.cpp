@@ -131,3 +131,12 @@ TEST_F(PlatformHelp, ProgramFilesAreFoundBesideTheBinFolder) {
   }
   EXPECT_FALSE(OpenWithDesktop(QStringLiteral("/nonexistent/folder/whatsnew.txt")));
 }
+
+TEST_F(PlatformHelp, AMissingPageSaysWhereItWasLookedFor) {
+  THelpWindow Window;
+  Window.ShowPage(QUrl::fromLocalFile(QStringLiteral("/nonexistent/share/abacant/help/1.html")));
+  const QString Text = Window.Browser()->toPlainText();
+  EXPECT_TRUE(Text.contains(QStringLiteral("missing"))) << Text.toStdString();
+  EXPECT_TRUE(Text.contains(QStringLiteral("/nonexistent/share/abacant/help")))
+      << Text.toStdString();
+}
