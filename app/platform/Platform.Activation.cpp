@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+// The build defines ABACANT_X11_HOTKEY wherever it links xcb.
 #ifdef ABACANT_X11_HOTKEY
 #include <xcb/xcb.h>
 #endif
