@@ -128,7 +128,9 @@ exit $status
 INSIDE
 chmod +x "$work/inside.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work"
+# A random first display number: other test runs on the machine may be
+# choosing one at the same moment.
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work"
 status=$?
 if [ $status -ne 0 ] && [ -s "$work/program.log" ]; then
   echo "--- program output ---"
