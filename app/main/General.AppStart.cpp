@@ -48,7 +48,6 @@ int TAppStartup::Run(int& Argc, char** Argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Abacant"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ABACANT_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral(ABACANT_APP_ID));
-  QGuiApplication::setWindowIcon(AppIcon());
   QGuiApplication::setQuitOnLastWindowClosed(true);
 
   const TGeneralDMEnvironment Environment = PlatformEnvironment();
@@ -66,6 +65,8 @@ int TAppStartup::Run(int& Argc, char** Argv) {
       InfoMsg(QStringLiteral("Abacant is already running for this user on another display."));
       return 1;
   }
+  // Every window of the program carries the icon (task bar, Alt+Tab).
+  QGuiApplication::setWindowIcon(AppIcon());
 
   int ExitCode = 1;
   Guard([&] {
