@@ -118,6 +118,29 @@ void ReplaceAll(QString& Text, const QString& Before, const QString& After) {
   if (!Before.isEmpty()) Text.replace(Before, After, Qt::CaseInsensitive);
 }
 
+// Every run of blanks (tabs and the like included) as one blank.
+QString CollapseBlanks(const QString& Text) {
+  QString Out;
+  Out.reserve(Text.size());
+  bool InRun = false;
+  for (const QChar C : Text) {
+    if (C.isSpace()) {
+      if (!InRun) Out += QLatin1Char(' ');
+      InRun = true;
+    } else {
+      Out += C;
+      InRun = false;
+    }
+  }
+  return Out;
+}
+
+// Whether a component is negative, a negative zero included: "-0° 30'" is
+// the text of -0.5 degrees.
+bool Negative(Extended X) {
+  return X < 0 || (X == 0 && std::signbit(X));
+}
+
 // The number written immediately before position End.
 QString NumberBefore(const QString& Text, qsizetype End, QChar DecimalSeparator) {
   qsizetype start = End;
@@ -144,9 +167,9 @@ void TNVXDMSAngle::CheckNotNull() const {
 
 void TNVXDMSAngle::SetFromComponents(Extended D, Extended M, Extended S) {
   Extended total;
-  if (D < 0)
+  if (Negative(D))
     total = -(std::fabs(D) * 3600 + M * 60 + S);
-  else if (D == 0 && M < 0)
+  else if (D == 0 && Negative(M))
     total = -(std::fabs(M) * 60 + S);
   else if (D != 0 || M != 0)
     total = D * 3600 + M * 60 + S;
@@ -375,8 +398,10 @@ void TNVXDMSAngle::Parse(const QString& Value, const TNVXFloatFormatter* Formatt
       s.remove(fs.ThousandSeparator);
     s = s.trimmed();
 
+    // A run of blanks separates like one blank (deleting two blanks would
+    // join "12  30" into 1230).
+    s = CollapseBlanks(s);
     // One spelling per symbol.
-    ReplaceAll(s, QStringLiteral("  "), QString());
     ReplaceAll(s, QLatin1Char(' ') + FSecondSymbol, secSym);
     ReplaceAll(s, QLatin1Char(' ') + FMinuteSymbol, minSym);
     ReplaceAll(s, QLatin1Char(' ') + FDegreeSymbol, degSym);
