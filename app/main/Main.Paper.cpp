@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <limits>
 
 #include "General.Application.h"
 #include "General.Colours.h"
@@ -87,7 +88,11 @@ void TMainForm::CopyAllBtnClick() {
 
 void TMainForm::TransferBtnClick() {
   if (FPaperTrailLB->ItemIndex() < 0) return;
-  const Extended Value = TextToExtended(FPaperTrailLB->SelectedText());
+  const QString Text = FPaperTrailLB->SelectedText();
+  // A number beyond the range enters as the overflow error, not as 0.
+  const Extended Value = TextExceedsExtended(Text, FormatSettings())
+                             ? std::numeric_limits<Extended>::infinity()
+                             : TextToExtended(Text);
   AddPaperLine(QStringLiteral("Transfer from Paper Trail"));
   EnterValue(Value);
 }

@@ -226,7 +226,13 @@ void TNVXCalcEngine::InputLeftBracket() {
 
 void TNVXCalcEngine::InputRightBracket() {
   const TSettingsScope Scope(*this);
-  PushEntry();
+  // An entry beyond the range fails here like under any operator.
+  bool Pushed = false;
+  Guarded([&] {
+    PushEntry();
+    Pushed = true;
+  });
+  if (!Pushed) return;
   while (FOperatorN >= 0 && TopOperator() != QLatin1Char('(')) ApplyTopOperator();
   if (FOperatorN >= 0) --FOperatorN;
   ShowTop();
