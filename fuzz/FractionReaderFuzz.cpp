@@ -3,6 +3,7 @@
 // the same value.
 
 #include <cmath>
+#include <limits>
 
 #include "FuzzCommon.h"
 #include "NVX.Formatters.Numeric.h"
@@ -13,8 +14,10 @@ namespace {
 void CheckReadsBack(const TNVXFraction& F, const TNVXIntegerFormatter* Fmt, const QString& Input) {
   if (F.IsNull() || F.Denominator() == 0) return;
   const Extended V = F.AsFloat();
-  // A whole part at the edge of the 32-bit range has no text that fits.
-  if (!(std::fabs(V) < 2147483647.0L)) return;
+  // A whole part, numerator or denominator at the edge of the 32-bit range
+  // has no text that fits (its magnitude is beyond it).
+  constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+  if (!(std::fabs(V) < 2147483647.0L) || F.Numerator() == Min || F.Denominator() == Min) return;
   for (const TNVXFractionType Type : {ftMixedFraction, ftImproperFraction}) {
     const QString Text = F.ToString(Fmt, Type);
     const TNVXFraction G = TNVXFraction::Parse(Text, Fmt);

@@ -10,13 +10,13 @@
 #include "NVX.Formatters.h"
 
 // Stops the run: libFuzzer then saves the input that led here.
-#define FUZZ_CHECK(Condition, Text)                                                   \
-  do {                                                                                \
-    if (!(Condition)) {                                                               \
-      std::fprintf(stderr, "check failed: %s\n  %s\n", #Condition,                   \
-                   QString(Text).toUtf8().constData());                               \
-      std::abort();                                                                   \
-    }                                                                                 \
+#define FUZZ_CHECK(Condition, Text)                                \
+  do {                                                             \
+    if (!(Condition)) {                                            \
+      std::fprintf(stderr, "check failed: %s\n  %s\n", #Condition, \
+                   QString(Text).toUtf8().constData());            \
+      std::abort();                                                \
+    }                                                              \
   } while (0)
 
 inline QString FuzzText(const std::uint8_t* Data, std::size_t Size) {

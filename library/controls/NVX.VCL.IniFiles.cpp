@@ -82,15 +82,19 @@ QString TNVXIniFile::Text() const {
   return Out;
 }
 
+// Section names are stored trimmed (as written and as read from a file),
+// so they are looked up trimmed too.
 TNVXIniFile::TSection* TNVXIniFile::FindSection(const QString& Name) {
+  const QString Trimmed = Name.trimmed();
   for (TSection& S : FSections)
-    if (S.Name.compare(Name, Qt::CaseInsensitive) == 0) return &S;
+    if (S.Name.compare(Trimmed, Qt::CaseInsensitive) == 0) return &S;
   return nullptr;
 }
 
 const TNVXIniFile::TSection* TNVXIniFile::FindSection(const QString& Name) const {
+  const QString Trimmed = Name.trimmed();
   for (const TSection& S : FSections)
-    if (S.Name.compare(Name, Qt::CaseInsensitive) == 0) return &S;
+    if (S.Name.compare(Trimmed, Qt::CaseInsensitive) == 0) return &S;
   return nullptr;
 }
 

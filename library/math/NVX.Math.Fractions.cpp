@@ -297,6 +297,14 @@ QString TNVXFraction::ToString(const TNVXIntegerFormatter* Formatter,
   try {
     if (!FHasValue) return GetGlobalText(egtEmpty);
     if (Formatter->BlankWhenZero() && FNumerator == 0) return QString();
+    // Digits grouped with blanks could not be told from the blank of a mixed
+    // fraction ("3 222/2"): such groups are left out.
+    if (Formatter->ShowThousands() && Formatter->GetFormatSettings().ThousandSeparator.isSpace()) {
+      const bool Plus = Formatter->ShowPlusSign();
+      return FractionText(FNumerator, FDenominator, Sign(), FractionType, [Plus](std::int64_t v) {
+        return (Plus && v > 0 ? QStringLiteral("+") : QString()) + QString::number(v);
+      });
+    }
     return FractionText(FNumerator, FDenominator, Sign(), FractionType,
                         [Formatter](std::int64_t v) { return Formatter->Int64ToStr(v); });
   } catch (...) {

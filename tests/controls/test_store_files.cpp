@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "NVX.Exceptions.h"
+#include "NVX.VCL.IniFiles.h"
 #include "NVX.VCL.StoreCtrls.h"
 #include "NVX.VCL.TextFiles.h"
 #include "TempHome.h"
@@ -180,6 +181,19 @@ TEST_F(StoreFilesTest, AFailedSaveIsReportedOnceNotAgainAtClose) {
   EXPECT_THROW(T->UpdateFile(), Exception);
   T->WriteInteger(QStringLiteral("A"), 2);
   EXPECT_THROW(T->ForceCloseStorage(), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IniFileNames, SectionsAreFoundAsTheyWereWrittenWithBlanksAround) {
+  TNVXIniFile Ini(QStringLiteral("/nonexistent/abacant/none.ini"));
+  Ini.WriteString(QStringLiteral("\f Defaults \t"), QStringLiteral(" Key "), QStringLiteral("v"));
+  EXPECT_EQ(Ini.ReadString(QStringLiteral("\f Defaults \t"), QStringLiteral("Key"), {}), "v");
+  EXPECT_TRUE(Ini.ValueExists(QStringLiteral(" defaults"), QStringLiteral(" key ")));
+  Ini.DeleteKey(QStringLiteral("Defaults "), QStringLiteral("KEY"));
+  EXPECT_FALSE(Ini.ValueExists(QStringLiteral("Defaults"), QStringLiteral("Key")));
 }
 
 }  // namespace

@@ -344,4 +344,18 @@ TEST_F(FractionsTest, TextWithPlusSignsReadsBack) {
   EXPECT_EQ(TNVXFraction::Create(7, 2).ToString(&Fmt, ftImproperFraction), QStringLiteral("+7/2"));
 }
 
+TEST_F(FractionsTest, BlankGroupsAreNotWrittenWhereTheyWouldReadAsAMixedFraction) {
+  TNVXIntegerFormatter Fmt;
+  Fmt.OnCustomFormatting = [](TNVXBaseDataFormatter*, TFormatSettings& S) {
+    S = TFormatSettings();
+    S.ThousandSeparator = QLatin1Char(' ');
+  };
+  Fmt.SetShowThousands(true);
+  const TNVXFraction F = TNVXFraction::Create(32221, 2);
+  EXPECT_EQ(F.ToString(&Fmt, ftImproperFraction), QStringLiteral("32221/2"));
+  EXPECT_EQ(F.ToString(&Fmt, ftMixedFraction), QStringLiteral("16110 1/2"));
+  for (const TNVXFractionType Type : {ftMixedFraction, ftImproperFraction})
+    EXPECT_EQ(TNVXFraction::Parse(F.ToString(&Fmt, Type), &Fmt).AsFloat(), F.AsFloat());
+}
+
 }  // namespace
