@@ -89,6 +89,23 @@ TEST_F(HostileFilesTest, AnUnreadablePreferenceFileIsToldOnceAndKept) {
   EXPECT_EQ(ReadBytes(PrefFile()), Old);
 }
 
+TEST_F(HostileFilesTest, AnOversizedPreferenceFileIsToldOnceAndKept) {
+  const QByteArray Old = "[Defaults]\nPaperLines=20\n" + QByteArray(17 << 20, ';');
+  WriteBytes(PrefFile(), Old);
+  {
+    TGeneralDM DM(Env());
+    TPreferences P;
+    std::vector<Extended> History;
+    LoadPreferences(DM, P, History);
+    EXPECT_EQ(P.PaperLines, 12);
+    EXPECT_TRUE(DM.StartupMessage().contains(QStringLiteral("16 MiB")))
+        << DM.StartupMessage().toStdString();
+    EXPECT_NO_THROW(SavePreferences(DM, P, History));
+    EXPECT_NO_THROW(DM.Close());
+  }
+  EXPECT_EQ(ReadBytes(PrefFile()), Old);
+}
+
 TEST_F(HostileFilesTest, AReadableStartHasNoMessage) {
   TGeneralDM DM(Env());
   TPreferences P;
