@@ -72,6 +72,8 @@ void TMainForm::CreateMenus() {
   NewItem(FInfoPM, "ReadmeItem", QStringLiteral("&Readme"), &TMainForm::ReadmeItemClick);
   NewItem(FInfoPM, "KeyboardShortcutsItem", QStringLiteral("&Keyboard Shortcuts"),
           &TMainForm::KeyboardShortcutsItemClick);
+  NewItem(FInfoPM, "CheckForUpdatesItem", QStringLiteral("&Check for Updates"),
+          &TMainForm::CheckForUpdatesItemClick);
   NewItem(FInfoPM, "WhatsNewItem", QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick);
 
   FTrayPM = new QMenu(this);

@@ -127,6 +127,12 @@ class TMainForm : public QWidget {
   void ShowItemClick();
   void Exit2Click();
 
+  // --- Options and the update check (Main.Options.cpp) ------------------------
+  // Runs the update check in the background and tells the result; keys keep
+  // working meanwhile.
+  void CheckForUpdatesItemClick();
+  // --- end of Options and the update check --------------------------------------
+
   // --- Displays and layout ----------------------------------------------------
   void DisplayChanged();
   void MemoryChanged();

@@ -4,7 +4,10 @@
 // window shares and fills the shared data at creation.
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "General.UpdateCheck.h"
 
 class TNVXStoreCtrl;
 class TNVXFormatter;
@@ -66,6 +69,16 @@ class TGeneralDM {
   // Exception naming the file when the write fails.
   void Close();
 
+  // The update check with the proxy preferences, into the data folder; on
+  // success the version text found goes to the shared data and "Last
+  // Update" is set. Done is called from the event loop when the check has
+  // ended (not when Context is gone by then); a check started while one runs
+  // joins it.
+  void CheckForUpdates(QObject* Context, std::function<void(const TUpdateCheckResult&)> Done);
+  bool CheckingForUpdates() const { return FHttpGet->Running(); }
+  // The version file of the update check in the data folder.
+  QString VersionFileName() const;
+
   // "Window Style" to the style manager's style; any other value gives
   // tsWindowsVista.
   static TTMSStyle MorvaneStyle2TMSStyle(int Style);
@@ -79,6 +92,7 @@ class TGeneralDM {
   std::unique_ptr<TNVXUICtrl> FDefUICtrl;
   std::unique_ptr<TNVXCalculator> FNVXCalculator;
   std::unique_ptr<TNVXStoreCtrl> FStoreCtrl;
+  std::unique_ptr<TUpdateCheck> FHttpGet;
 };
 
 // The application's settings of the shared UI settings object.
