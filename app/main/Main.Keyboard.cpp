@@ -144,6 +144,8 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event) {
         PaperBtnClick();
         break;
     }
+  } else if (Key == Qt::Key_F10) {
+    Options1Click();
   } else if (Key >= Qt::Key_F2 && Key <= Qt::Key_F9) {
     switch (Key) {
       case Qt::Key_F2:

@@ -175,6 +175,9 @@ void TMainForm::CreateKeypad() {
   FLog2Btn = NewKey(P, "Log2Btn", QStringLiteral("Log2"),
                     QStringLiteral("<b>Logarithm</b> to<br>Base 2.<br>Shortcut: [G]"),
                     &TMainForm::Log2BtnClick);
+  NewKey(P, "OptionsBtn", QStringLiteral("settings-options"),
+         QStringLiteral("Calculator <b>Options</b>.<br>ShortCut: [F10]"),
+         &TMainForm::Options1Click);
 
   for (int D = 0; D <= 9; ++D) {
     static const char* Names[] = {"ZeroBtn", "OneBtn", "TwoBtn",   "ThreeBtn", "FourBtn",

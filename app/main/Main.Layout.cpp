@@ -231,7 +231,7 @@ void TMainForm::UpdateLayout() {
   X = Place(FLogBtn, X, Top, FunctionKeyW);
   X = Place(FLNBtn, X, Top, FunctionKeyW);
   X = Place(FLog2Btn, X, Top, WideFunctionKeyW);
-  Place(nullptr, X, Top, FunctionKeyW);  // Options
+  Place(FMainPanel->findChild<QWidget*>(QStringLiteral("OptionsBtn")), X, Top, FunctionKeyW);
 
   const auto Digit = [this](int D) { return FDigitBtns[static_cast<std::size_t>(D)]; };
   Top += KeyH + 2;

@@ -6,11 +6,26 @@
 #include "General.Application.h"
 #include "General.DM.h"
 #include "General.Dlg.Msg.h"
+#include "General.Preferences.h"
 #include "General.UpdateCheck.h"
+#include "Dlg.Preferences.h"
 #include "Main.h"
 
 namespace {
 const QString UpdateHeader = QStringLiteral("Check for Updates");
+}
+
+void TMainForm::Options1Click() {
+  // The dialog shows the busy cursor until it is up, and frees itself and
+  // the cursor also when an error escapes.
+  const bool StayOnTop = Preferences().StayOnTop;
+  ShowPreferences(FDM, this, [this] {
+    UpdatePreferences();
+    UpdateHotKey();
+  });
+  if (StayOnTop != Preferences().StayOnTop) SetWindowState();
+  UpdatePreferences();
+  UpdateHotKey();
 }
 
 void TMainForm::CheckForUpdatesItemClick() {
