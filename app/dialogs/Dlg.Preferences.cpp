@@ -90,7 +90,6 @@ TPrefForm::TPrefForm(TGeneralDM& DM, QWidget* Parent)
   FPC->addTab(CreatePaperPage(), QStringLiteral("Paper Trail"));
   FPC->addTab(CreateUpdatesPage(), QStringLiteral("Updates"));
   FPC->setCurrentIndex(0);
-  if (QAbstractButton* Checked = FStyleRG->checkedButton()) SetFirstField(Checked);
   FVersionCheckLbl->clear();
 }
 
@@ -420,6 +419,7 @@ QWidget* TPrefForm::CreatePaperPage() {
   using Bounds = TPreferenceBounds;
 
   auto* Form = new QFormLayout;
+  Form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   const auto ColourRow = [&](const QString& Caption, TColourCombo*& Combo, const char* Name,
                              const char* PickName, const QString& HintText,
                              std::function<void(TColor)> Apply) {
@@ -553,6 +553,7 @@ QWidget* TPrefForm::CreateUpdatesPage() {
   for (QCheckBox* Box : {FUpdateCheckCB, FUseBrowserCB, FUseProxyCB}) Layout->addWidget(Box);
 
   auto* Proxy = new QFormLayout;
+  Proxy->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   FProxyName =
       NewLine(Page, "ProxyName",
               QStringLiteral("Name of the <b>Proxy Server</b><br>or the <b>IP Address</b>."),
@@ -608,6 +609,8 @@ void TPrefForm::UpdateForm() {
   UpdatePreferences();
   UpdateChanges();
   UpdateProxyDisplay();
+  // The window opens with the focus on the chosen style.
+  SetFirstField(FStyleRG->checkedButton());
 }
 
 void TPrefForm::UpdatePreferences() {

@@ -350,10 +350,11 @@ TEST_F(PrefDialog, AFailedCheckRestoresTheButtonAndSaysWhy) {
 class OptionsCommand : public AppTest {};
 
 TEST_F(OptionsCommand, F10OpensTheOptionsEscKeepsThemDoneClosesAndTheWindowFollows) {
-  QString Title;
+  QString Title, Focused;
   bool StayedAfterEsc = false;
   OnNextModal([&](QWidget* Box) {
     Title = Box->windowTitle();
+    Focused = Box->focusWidget() ? Box->focusWidget()->objectName() : QString();
     QTest::keyClick(Box, Qt::Key_Escape);
     StayedAfterEsc = Box->isVisible();
     Box->findChild<QCheckBox*>(QStringLiteral("StayOnTopCB"))->click();
@@ -361,6 +362,7 @@ TEST_F(OptionsCommand, F10OpensTheOptionsEscKeepsThemDoneClosesAndTheWindowFollo
   });
   Press(Qt::Key_F10);
   EXPECT_EQ(Title, QStringLiteral("Abacant Options"));
+  EXPECT_EQ(Focused, QStringLiteral("StyleRG_0"));
   EXPECT_TRUE(StayedAfterEsc);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Preferences().StayOnTop);
