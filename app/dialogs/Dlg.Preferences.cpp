@@ -29,6 +29,7 @@
 #include "NVX.Calculator.h"
 #include "NVX.Exceptions.h"
 #include "NVX.Formatters.Numeric.h"
+#include "NVX.VCL.Edits.Numeric.h"
 #include "Platform.Help.h"
 #include "Platform.Hints.h"
 #include "Platform.Styles.h"
@@ -36,18 +37,6 @@
 namespace {
 
 const QString CheckCaption = QStringLiteral("Check Website");
-
-// The scientific range fields: a magnitude, shown with its decimals.
-QString RangeText(double Value, int Decimals) {
-  return ExtendedToFixedStr(Extended(Value), Decimals, false, true);
-}
-
-// A typed magnitude; text that is no number, or a negative one, keeps Current.
-double ReadRange(const QString& Text, double Current) {
-  const Extended Value = TextToExtendedDef(Text, Extended(-1));
-  if (Value < 0 || !std::isfinite(double(Value))) return Current;
-  return double(Value);
-}
 
 QFont DialogFont() {
   QFont Font(Preferences().Font);
@@ -185,6 +174,26 @@ TPrefSpinEdit* TPrefForm::NewSpin(QWidget* Parent, const char* Name, int Lo, int
   return Spin;
 }
 
+TNVXFloatEdit* TPrefForm::NewRange(QWidget* Parent, const char* Name, int Decimals,
+                                   const QString& HintText, std::function<void(Extended)> Apply) {
+  auto* Edit = new TNVXFloatEdit(Parent);
+  Edit->setObjectName(QString::fromLatin1(Name));
+  BindEdit(Edit);
+  Edit->SetDecimalOverride(true);
+  Edit->SetDecimalPlaces(Decimals);
+  Edit->SetAllowNegatives(false);
+  Hint(Edit, HintText);
+  Edit->OnExit = [this, Apply = std::move(Apply)](TNVXBaseEdit* Sender) {
+    auto* Field = static_cast<TNVXFloatEdit*>(Sender);
+    // An emptied field means nothing: it shows the value again.
+    if (!Field->IsNull()) Change([&] { Apply(Field->AsFloat()); });
+    const TNVXFloatSection& Float = DM().DefFormatter().FloatSettings();
+    FMinValue->SetAsFloat(Float.SciMin());
+    FMaxValue->SetAsFloat(Float.SciMax());
+  };
+  return Edit;
+}
+
 QLineEdit* TPrefForm::NewLine(QWidget* Parent, const char* Name, const QString& HintText,
                               std::function<void(const QString&)> Apply) {
   auto* Edit = new QLineEdit(Parent);
@@ -298,20 +307,14 @@ QWidget* TPrefForm::CreateGeneralPage() {
   FSciLbl->setObjectName(QStringLiteral("SciLbl"));
   auto* Sci = new QFormLayout;
   Sci->addRow(FSciLbl);
-  FMinValue = NewLine(Page, "MinValue",
-                      QStringLiteral("Any value with a Magnitude less than this will be displayed "
-                                     "in Scientific Notation."),
-                      [this, &Float](const QString& Text) {
-                        Float.SetSciMin(ReadRange(Text, Float.SciMin()));
-                        FMinValue->setText(RangeText(Float.SciMin(), 17));
-                      });
-  FMaxValue = NewLine(Page, "MaxValue",
-                      QStringLiteral("Any value with a Magnitude greater than this will be "
-                                     "displayed in Scientific Notation."),
-                      [this, &Float](const QString& Text) {
-                        Float.SetSciMax(ReadRange(Text, Float.SciMax()));
-                        FMaxValue->setText(RangeText(Float.SciMax(), 2));
-                      });
+  FMinValue = NewRange(Page, "MinValue", 17,
+                       QStringLiteral("Any value with a Magnitude less than this will be "
+                                      "displayed in Scientific Notation."),
+                       [&Float](Extended V) { Float.SetSciMin(double(V)); });
+  FMaxValue = NewRange(Page, "MaxValue", 2,
+                       QStringLiteral("Any value with a Magnitude greater than this will be "
+                                      "displayed in Scientific Notation."),
+                       [&Float](Extended V) { Float.SetSciMax(double(V)); });
   Sci->addRow(QStringLiteral("Min Value:"), FMinValue);
   Sci->addRow(QStringLiteral("Max Value:"), FMaxValue);
   Lower->addLayout(Sci, 2, 1);
@@ -320,18 +323,16 @@ QWidget* TPrefForm::CreateGeneralPage() {
   FSampleLbl->setObjectName(QStringLiteral("SampleLbl"));
   auto* Samples = new QGridLayout;
   Samples->addWidget(FSampleLbl, 0, 0, 1, 2);
-  FNormalEdit = new TLabeledEdit(Page);
+  FNormalEdit = new TNVXBaseEdit(Page);
   FNormalEdit->setObjectName(QStringLiteral("NormalEdit"));
   BindEdit(FNormalEdit);
   Hint(FNormalEdit, QStringLiteral("This is a Normal Edit"));
-  FReadOnlyEdit = new TLabeledEdit(Page);
+  FReadOnlyEdit = new TNVXFloatEdit(Page);
   FReadOnlyEdit->setObjectName(QStringLiteral("ReadOnlyEdit"));
   BindEdit(FReadOnlyEdit);
-  FReadOnlyEdit->SetText(QStringLiteral("123.45"));
+  FReadOnlyEdit->SetAsFloat(123.45L);
   FReadOnlyEdit->SetReadOnly(true);
   Hint(FReadOnlyEdit, QStringLiteral("This is a Read Only Numeric Edit with a Positive Value"));
-  // The captions stand in the grid; the edits' own labels stay hidden.
-  for (TLabeledEdit* E : {FNormalEdit, FReadOnlyEdit}) E->EditLabel()->hide();
   Samples->addWidget(new QLabel(QStringLiteral("Normal Edit:"), Page), 1, 0);
   Samples->addWidget(FNormalEdit, 1, 1);
   Samples->addWidget(new QLabel(QStringLiteral("Read Only Edit:"), Page), 2, 0);
@@ -676,8 +677,8 @@ void TPrefForm::UpdateChanges() {
   Select(FThousandsRG, !Float.ShowThousands() ? 0 : Float.LakhFormatting() ? 2 : 1);
   FTrimTrailingCB->setChecked(Float.TrimTrailingZeroes());
   FLeadingZeroesCB->setChecked(Float.LeadingZeroes());
-  FMinValue->setText(RangeText(Float.SciMin(), 17));
-  FMaxValue->setText(RangeText(Float.SciMax(), 2));
+  FMinValue->SetAsFloat(Float.SciMin());
+  FMaxValue->SetAsFloat(Float.SciMax());
 
   FPrefixFnCB->setChecked(Calc.PrefixFunctions());
   FPrecedenceCB->setChecked(Calc.Precedence());

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Dlg.Base.h"
-#include "NVX.VCL.Edits.Labeled.h"
+#include "NVX.Globals.h"
 #include "NVX.VCL.Edits.h"
 
 class QAbstractButton;
@@ -25,8 +25,7 @@ class QTabWidget;
 class QToolButton;
 class TColourCombo;
 class TPrefSpinEdit;
-
-using TLabeledEdit = TNVXLabeled<TNVXBaseEdit>;
+class TNVXFloatEdit;
 
 class TPrefForm : public TToolDialog {
   Q_OBJECT
@@ -78,6 +77,8 @@ class TPrefForm : public TToolDialog {
                          std::function<void(const QString&)> Apply);
   TPrefSpinEdit* NewSpin(QWidget* Parent, const char* Name, int Lo, int Hi, const QString& Hint,
                          std::function<void(int)> Apply);
+  TNVXFloatEdit* NewRange(QWidget* Parent, const char* Name, int Decimals, const QString& Hint,
+                          std::function<void(Extended)> Apply);
   QLineEdit* NewLine(QWidget* Parent, const char* Name, const QString& Hint,
                      std::function<void(const QString&)> Apply);
   void Hint(QWidget* Widget, const QString& Text);
@@ -103,8 +104,9 @@ class TPrefForm : public TToolDialog {
   QCheckBox *FHotTrackingCB = nullptr, *FShowHintCB = nullptr;
   QButtonGroup* FThousandsRG = nullptr;
   QCheckBox *FTrimTrailingCB = nullptr, *FLeadingZeroesCB = nullptr;
-  QLineEdit *FMinValue = nullptr, *FMaxValue = nullptr;
-  TLabeledEdit *FNormalEdit = nullptr, *FReadOnlyEdit = nullptr;
+  TNVXFloatEdit *FMinValue = nullptr, *FMaxValue = nullptr;
+  TNVXBaseEdit* FNormalEdit = nullptr;
+  TNVXFloatEdit* FReadOnlyEdit = nullptr;
   QLabel *FSampleLbl = nullptr, *FSciLbl = nullptr;
   // Calc UI
   QCheckBox *FPrefixFnCB = nullptr, *FPrecedenceCB = nullptr;

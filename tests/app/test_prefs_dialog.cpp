@@ -190,10 +190,13 @@ TEST_F(PrefDialog, ScientificRangeFieldsTakeMagnitudesOnLeaving) {
   EXPECT_DOUBLE_EQ(Float().SciMin(), 0.001);
   TypeAndLeave(Get<QLineEdit>("MaxValue"), QStringLiteral("5000000"));
   EXPECT_DOUBLE_EQ(Float().SciMax(), 5e6);
-  // Not a magnitude: the value stays and the field shows it again.
+  // No negatives: the sign cannot be typed.
   TypeAndLeave(Get<QLineEdit>("MaxValue"), QStringLiteral("-3"));
-  EXPECT_DOUBLE_EQ(Float().SciMax(), 5e6);
-  EXPECT_EQ(Get<QLineEdit>("MaxValue")->text(), QStringLiteral("5000000"));
+  EXPECT_DOUBLE_EQ(Float().SciMax(), 3);
+  // An emptied field shows the value again.
+  TypeAndLeave(Get<QLineEdit>("MinValue"), QStringLiteral(""));
+  EXPECT_DOUBLE_EQ(Float().SciMin(), 0.001);
+  EXPECT_FALSE(Get<QLineEdit>("MinValue")->text().isEmpty());
 }
 
 TEST_F(PrefDialog, ColoursComeFromTheListOrTheColourDialog) {
@@ -201,7 +204,7 @@ TEST_F(PrefDialog, ColoursComeFromTheListOrTheColourDialog) {
   RO->setCurrentIndex(RO->findText(QStringLiteral("Red")));
   EXPECT_EQ(FDM->DefUICtrl().ColorSettings().ReadOnlyColor(), TColor(0x0000FF));
   // The read-only sample shows it.
-  EXPECT_EQ(Get<TLabeledEdit>("ReadOnlyEdit")->palette().color(QPalette::Base), QColor(Qt::red));
+  EXPECT_EQ(Get<TNVXBaseEdit>("ReadOnlyEdit")->palette().color(QPalette::Base), QColor(Qt::red));
 
   OnNextModal([](QWidget* Box) {
     auto* Colours = qobject_cast<QColorDialog*>(Box);
