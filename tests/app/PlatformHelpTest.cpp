@@ -37,8 +37,8 @@ THelpWindow* OpenHelpWindow() {
 }  // namespace
 
 TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
-  for (const int Topic : {htMainWindow, htPaperTrail, htKeyboardShortcuts, htCustomConstantsMenu,
-                          htConfigureConstants}) {
+  for (const int Topic : {htMainWindow, htPaperTrail, htPreferences, htKeyboardShortcuts,
+                          htCustomConstantsMenu, htConfigureConstants}) {
     EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
     EXPECT_EQ(HelpTopicUrl(Topic), QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)));
     EXPECT_GT(PageText(Topic).size(), 300) << Topic;
@@ -66,7 +66,7 @@ TEST_F(PlatformHelp, ShortcutsPageListsTheKeyMap) {
 
 TEST_F(PlatformHelp, PagesLinkOnlyToPagesThatExist) {
   InitPlatformResources();
-  for (const QString Name : {"index", "100050", "100100", "100235", "1310", "1320"}) {
+  for (const QString Name : {"index", "100050", "100100", "100130", "100235", "1310", "1320"}) {
     QFile File(QStringLiteral(":/help/") + Name + QStringLiteral(".html"));
     ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
     const QString Html = QString::fromUtf8(File.readAll());

@@ -183,6 +183,10 @@ TEST_F(PrefDialog, SpinEditsApplyOnArrowsAndOnLeavingNotOnEachDigit) {
 
   TypeAndLeave(Get<TPrefSpinEdit>("MarginLeft"), QStringLiteral("75"));
   EXPECT_EQ(Preferences().MarginLeft, 75);
+  // A size the display cannot use is not taken: the last good one stays.
+  TypeAndLeave(Size, QStringLiteral("1"));
+  EXPECT_EQ(Preferences().FontSize, 14);
+  EXPECT_EQ(Size->value(), 14);
 }
 
 TEST_F(PrefDialog, ScientificRangeFieldsTakeMagnitudesOnLeaving) {
