@@ -758,7 +758,6 @@ void TPrefForm::FactoryBtnClick() {
 }
 
 void TPrefForm::CheckWebsiteBtnClick() {
-  if (DM().CheckingForUpdates() && !FCheckWebsiteBtn->isEnabled()) return;
   // The check runs in the background: the window shows that it waits, and
   // the program stays usable.
   FCheckWebsiteBtn->setText(QStringLiteral("Checking Website"));

@@ -178,7 +178,11 @@ void TUpdateCheck::ReadBody() {
 void TUpdateCheck::Finished() {
   if (!FReply) return;
   QNetworkReply* Reply = FReply;
-  if (FError.isEmpty()) ReadBody();
+  // The rest of the answer; the reply has ended, so it is not aborted here.
+  if (FError.isEmpty()) {
+    FBody += Reply->read(MaxSize + 1 - FBody.size());
+    if (FBody.size() > MaxSize) FError = TooLarge();
+  }
   const int Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   const QUrl Target =
       Reply->url().resolved(Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
