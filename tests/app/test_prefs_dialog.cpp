@@ -376,6 +376,22 @@ TEST_F(OptionsCommand, F10OpensTheOptionsEscKeepsThemDoneClosesAndTheWindowFollo
   EXPECT_TRUE(Form().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+TEST_F(OptionsCommand, AFieldBeingTypedCountsWhenEnterClosesTheOptions) {
+  OnNextModal([](QWidget* Box) {
+    Box->findChild<QCheckBox*>(QStringLiteral("UseBrowserCB"))->click();
+    Box->findChild<QCheckBox*>(QStringLiteral("UseProxyCB"))->click();
+    auto* Name = Box->findChild<QLineEdit*>(QStringLiteral("ProxyName"));
+    Name->setFocus();
+    QTest::keyClicks(Name, QStringLiteral("proxy.example"));
+    QTest::keyClick(Name, Qt::Key_Return);
+  });
+  Press(Qt::Key_F10);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Preferences().ProxyName, QStringLiteral("proxy.example"));
+  EXPECT_TRUE(Preferences().UseProxy);
+  EXPECT_FALSE(Preferences().BrowserDefault);
+}
+
 TEST_F(OptionsCommand, TheOptionsKeyOpensThemToo) {
   bool Opened = false;
   OnNextModal([&](QWidget* Box) {
