@@ -733,6 +733,12 @@ void TPrefForm::UpdateProxyDisplay() {
 // --- Toolbar -------------------------------------------------------------------------
 
 void TPrefForm::SaveBtnClick() {
+  // The file gets the window's present place, not one from an earlier run
+  // (or none at all), in case the program does not end normally.
+  if (QWidget* Owner = parentWidget()) {
+    Preferences().WindowLeft = Owner->window()->pos().x();
+    Preferences().WindowTop = Owner->window()->pos().y();
+  }
   // A failure names the file and escapes to the error display; nothing is
   // reported as saved then.
   SavePreferences(DM());

@@ -294,12 +294,17 @@ TEST_F(PrefDialog, FactoryKeepsTheProxyIdentityAndSetsThePortTo8080) {
 TEST_F(PrefDialog, SaveWritesTheFileAndSaysSoAndRestoreReadsItBack) {
   Preferences().PaperLines = 21;
   FDlg->UpdateChanges();
+  Form().move(123, 45);
   const QString Told = NextBoxText([this] { FDlg->SaveBtn()->click(); });
   EXPECT_EQ(Told, QStringLiteral("Information|<P align=\"center\">Preferences have been "
                                  "saved!</P>"));
   QFile File(FFolders.PreferenceFile());
   ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(File.readAll().contains("PaperLines=21"));
+  const QByteArray Saved = File.readAll();
+  EXPECT_TRUE(Saved.contains("PaperLines=21"));
+  // The window's present place, in case the program does not end normally.
+  EXPECT_TRUE(Saved.contains("Window Left=123")) << Saved.toStdString();
+  EXPECT_TRUE(Saved.contains("Window Top=45"));
 
   Get<TPrefSpinEdit>("PaperHeightSE")->stepBy(4);
   EXPECT_EQ(Preferences().PaperLines, 25);
