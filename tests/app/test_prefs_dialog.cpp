@@ -151,6 +151,19 @@ TEST_F(PrefDialog, ChoicesAndStartUpBitsChangeTheirPreferences) {
   EXPECT_EQ(P.StartDisplay, 2 | 8);
 }
 
+TEST_F(PrefDialog, HintsFollowTheirSwitchAtOnce) {
+  QWidget* Trim = Get<QWidget>("TrimTrailingCB");
+  EXPECT_TRUE(Trim->toolTip().contains(QStringLiteral("floating decimal point")));
+  EXPECT_TRUE(Get<QWidget>("ExitBtn")->toolTip().contains(QStringLiteral("Exit Options")));
+  Get<QCheckBox>("ShowHintCB")->click();
+  EXPECT_EQ(Preferences().HintState, 0);
+  EXPECT_TRUE(Trim->toolTip().isEmpty());
+  EXPECT_TRUE(Get<QWidget>("SaveBtn")->toolTip().isEmpty());
+  Get<QCheckBox>("ShowHintCB")->click();
+  EXPECT_EQ(Preferences().HintState, 1);
+  EXPECT_FALSE(Trim->toolTip().isEmpty());
+}
+
 TEST_F(PrefDialog, TheMainWindowFollowsEachChange) {
   // Division options give the divide key its drop-down at once.
   FDlg->OnPreferencesChanged = [this] { Form().UpdatePreferences(); };
