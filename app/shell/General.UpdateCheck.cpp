@@ -144,6 +144,8 @@ void TUpdateCheck::Send(const QUrl& Url) {
   // Always a fresh copy: nothing from a cache on the way.
   Request.setRawHeader("Cache-Control", "no-cache");
   Request.setRawHeader("Pragma", "no-cache");
+  // Uncompressed: a small packed answer must not unfold into a huge one.
+  Request.setRawHeader("Accept-Encoding", "identity");
   Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   Request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
   // Redirects are followed here, where their number and scheme are checked.
@@ -152,6 +154,8 @@ void TUpdateCheck::Send(const QUrl& Url) {
 
   FBody.clear();
   FReply = FManager->get(Request);
+  // Qt holds no more of the answer than the check would read.
+  FReply->setReadBufferSize(MaxSize + 1);
   QObject::connect(FReply, &QNetworkReply::metaDataChanged, FContext.get(), [this] {
     const QVariant Length = FReply->header(QNetworkRequest::ContentLengthHeader);
     if (Length.isValid() && Length.toLongLong() > MaxSize && HttpError(*FReply).isEmpty())

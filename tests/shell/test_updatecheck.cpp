@@ -101,6 +101,7 @@ TEST_F(UpdateCheckTest, AsksForAFreshCopyWithTheProgramsReferrer) {
   EXPECT_EQ(R.Method, "GET");
   EXPECT_EQ(R.Target, VersionPath);
   EXPECT_EQ(R.Header("Cache-Control"), "no-cache");
+  EXPECT_EQ(R.Header("Accept-Encoding"), "identity");
   EXPECT_EQ(R.Header("Referer"), "Abacant Update");
   EXPECT_EQ(R.Header("User-Agent"), "Mozilla/4.0 (compatible; MSIE 5.01; Windows NT 5.0)");
 }
