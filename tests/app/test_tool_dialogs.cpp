@@ -15,6 +15,8 @@
 #include "General.Preferences.h"
 #include "NVX.Calculator.Engine.h"
 #include "NVX.Formatters.Numeric.h"
+#include "Platform.Help.h"
+#include "Platform.HelpWindow.h"
 
 namespace {
 
@@ -342,6 +344,43 @@ TEST_F(ToolDialogTest, RoundArrowsUpdateThePreviewAndCancelGivesNoPlaces) {
   int Places = 5;
   EXPECT_FALSE(ShowRoundDialog(*FDM, FForm.get(), V, Places));
   EXPECT_EQ(Places, 0);
+}
+
+// --- Help -----------------------------------------------------------------------------------
+
+QUrl ShownHelpPage() {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (auto* Help = qobject_cast<THelpWindow*>(W); Help && Help->isVisible())
+      return Help->CurrentPage();
+  return {};
+}
+
+TEST_F(ToolDialogTest, F1AndTheHelpButtonOpenEachDialogsOwnTopic) {
+  for (const int Topic : {htFractions, htHexadecimal, htDMS, htRound}) {
+    EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
+    EXPECT_EQ(HelpTopicUrl(Topic), QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)));
+  }
+  auto Check = [this](int Topic) {
+    return [this, Topic](TToolDialog& D) {
+      Key(&D, Qt::Key_F1);
+      EXPECT_EQ(ShownHelpPage(), HelpTopicUrl(Topic));
+      for (QWidget* W : QApplication::topLevelWidgets())
+        if (qobject_cast<THelpWindow*>(W)) W->close();
+      D.HelpBtn()->click();
+      EXPECT_EQ(ShownHelpPage(), HelpTopicUrl(Topic));
+    };
+  };
+  Extended V = 1;
+  QString Text;
+  int Places = 0;
+  Drive<TFractionsForm>(Check(htFractions));
+  ShowFractionsDialog(*FDM, FForm.get(), V, Text);
+  Drive<THexadecimalForm>(Check(htHexadecimal));
+  ShowHexadecimalDialog(*FDM, FForm.get(), V, Text);
+  Drive<TDMSForm>(Check(htDMS));
+  ShowDMSDialog(*FDM, FForm.get(), V, Text);
+  Drive<TRoundForm>(Check(htRound));
+  ShowRoundDialog(*FDM, FForm.get(), V, Places);
 }
 
 // --- Main window commands --------------------------------------------------------------------
