@@ -38,7 +38,7 @@ TEST_F(DateEditTest, DateEditReadsAndWritesWholeDays) {
   EXPECT_EQ(E->text(), QStringLiteral("03/04/2021"));
   E->SetAsDateTime(Date(2021, 4, 3) + 0.75);
   EXPECT_EQ(E->AsDateTime(), Date(2021, 4, 3));
-  // Not a date: the documented 0.
+  // Not a date: the value reads as 0.
   TypeAndLeave(E, QStringLiteral("31/2/2021"));
   EXPECT_EQ(E->AsDateTime(), 0);
 }
