@@ -47,6 +47,11 @@ void TMainForm::CreateMenus() {
   for (const TNVXKey Id : {TNVXKey::Abs, TNVXKey::Ceiling, TNVXKey::Floor, TNVXKey::Gamma,
                            TNVXKey::LnGamma, TNVXKey::Random, TNVXKey::Sign})
     NewItem(FFnsPM, Id);
+  FFnsPM->addSeparator();
+  NewItem(FFnsPM, "FractionsItem", QStringLiteral("Fract&ions"), &TMainForm::FractionsItemClick);
+  NewItem(FFnsPM, "HexadecimalItem", QStringLiteral("&Hexadecimal"),
+          &TMainForm::HexadecimalItemClick);
+  NewItem(FFnsPM, "RoundItem", QStringLiteral("&Round to N Places..."), &TMainForm::RoundItemClick);
 
   FDivPM = new QMenu(this);
   FDivPM->setObjectName(QStringLiteral("DivPM"));
@@ -149,6 +154,8 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return HistoryBtnClick();
     case TNVXKey::Functions:
       return FunctionBtnClick();
+    case TNVXKey::DMS:
+      return DMSBtnClick();
     case TNVXKey::Constants:
       return ConstantsBtnClick();
     case TNVXKey::ClearPaper:

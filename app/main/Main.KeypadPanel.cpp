@@ -67,7 +67,7 @@ const std::vector<TRow>& Rows() {
         Key(K::MemorySubtract, FunctionW, 2)}},
       {0,
        {Key(K::Digit0, DigitW), Key(K::Point, DigitW), Key(K::ChangeSign, DigitW),
-        Key(K::Subtract, DigitW, 2), Empty(FunctionW), Key(K::Functions, LargeW),
+        Key(K::Subtract, DigitW, 2), Key(K::DMS, FunctionW), Key(K::Functions, LargeW),
         Key(K::MemoryRecall, FunctionW, 2)}},
       {0,
        {Key(K::LeftBracket, DigitW), Key(K::RightBracket, DigitW), Key(K::Exp, FunctionW),

@@ -144,6 +144,15 @@ class TMainForm : public QWidget {
   void PasteBtnClick();
   QMenu* HistoryPM() const { return FHistoryPM; }
 
+  // --- Tool dialogs: fractions, hexadecimal, rounding, DMS (Main.Dialogs) ---
+  void FractionsItemClick();
+  void HexadecimalItemClick();
+  void RoundItemClick();
+  void DMSBtnClick();
+  // The places the Round dialog returned last.
+  int RoundDP() const { return FRoundDP; }
+  // --- end of the tool dialogs ---------------------------------------------
+
   QMenu* FnsPM() const { return FFnsPM; }
   QMenu* DivPM() const { return FDivPM; }
   QMenu* InfoPM() const { return FInfoPM; }
