@@ -33,6 +33,7 @@
 #include "Platform.Help.h"
 #include "Platform.HotKey.h"
 #include "Platform.Pictures.h"
+#include "Platform.SessionSignals.h"
 #include "Platform.Styles.h"
 #include "Platform.Tray.h"
 
@@ -99,6 +100,13 @@ void TMainForm::FormCreate() {
   if (auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(App, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { Guard([this] { EndSession(); }); });
+  // Being told to terminate, interrupted or hung up ends the session the
+  // same way: save first, then quit.
+  FSessionSignals = std::make_unique<TSessionSignals>();
+  FSessionSignals->OnSessionEnd = [this] {
+    Guard([this] { EndSession(); });
+    QCoreApplication::quit();
+  };
 
   // A usable window before the first activation lays it out properly.
   UpdateLayout();

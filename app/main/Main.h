@@ -31,6 +31,7 @@ class TDisplayLabel;
 class TPaperTrailList;
 class TGlobalHotKey;
 class TTrayIcon;
+class TSessionSignals;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -264,4 +265,5 @@ class TMainForm : public QWidget {
   std::unique_ptr<QFileDialog> FSaveDialog;
   std::unique_ptr<TGlobalHotKey> FHotKey;
   std::unique_ptr<TTrayIcon> FTrayIcon;
+  std::unique_ptr<TSessionSignals> FSessionSignals;
 };
