@@ -10,6 +10,7 @@
 #include "General.Application.h"
 #include "General.Colours.h"
 #include "General.DM.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
@@ -52,6 +53,9 @@ void TMainForm::CreatePaperPanel() {
 
 void TMainForm::AddPaperLine(const QString& Text) {
   FPaperTrailLB->AddLine(Text);
+  TPaperJournal& Journal = FDM.PaperJournal();
+  Journal.SetEnabled(Preferences().KeepPaperTrail);
+  Journal.Append(Text);
 }
 
 void TMainForm::HistoryChanged() {
@@ -68,10 +72,15 @@ void TMainForm::UpdatePaperFont() {
   FPaperTrailLB->setFont(Font);
 }
 
-void TMainForm::ClearPaperBtnClick() {
+void TMainForm::ClearPaper() {
   if (Preferences().ACMemory) Engine().MemoryClear();
   Engine().AllClear();
   FPaperTrailLB->ClearLines(qMax(0, Preferences().PaperLines));
+}
+
+void TMainForm::ClearPaperBtnClick() {
+  ClearPaper();
+  FDM.PaperJournal().Clear();
 }
 
 void TMainForm::CopySelBtnClick() {

@@ -69,6 +69,22 @@ void TPaperTrailList::AddLine(const QString& Text) {
   viewport()->update();
 }
 
+void TPaperTrailList::AddLines(const QStringList& Texts) {
+  if (Texts.isEmpty()) return;
+  // Each line added drops the list's first line while that is blank, which
+  // may be one of the lines added before it.
+  QStringList All = FLines + Texts;
+  qsizetype First = 0;
+  for (qsizetype i = 0; i < Texts.size(); ++i)
+    if (First < FLines.size() + i && All.at(First).isEmpty()) ++First;
+  All.remove(0, First);
+  FLines = std::move(All);
+  UpdateScrollRange();
+  FItemIndex = Count() - 1;
+  EnsureVisible(FItemIndex);
+  viewport()->update();
+}
+
 void TPaperTrailList::ClearLines(int Fillers) {
   FLines = QStringList(qMax(0, Fillers), QString());
   FItemIndex = -1;

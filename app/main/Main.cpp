@@ -24,6 +24,7 @@
 #include "General.Application.h"
 #include "General.DM.h"
 #include "General.DS.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
@@ -157,7 +158,13 @@ void TMainForm::FormActivate() {
   UpdateHotKey();
   UpdateAngleButton();
   UpdatePreferences();
-  ClearPaperBtnClick();
+  // A clean tape, with the tape kept from the last run above the start-up
+  // lines.
+  TPaperJournal& Journal = FDM.PaperJournal();
+  Journal.SetEnabled(Preferences().KeepPaperTrail);
+  const QStringList Kept = Journal.Load();
+  ClearPaper();
+  FPaperTrailLB->AddLines(Kept);
   BuildCustomConstantsMenu();
   FDPSpin->setValue(Engine().DecimalPlaces());
   FValueDisplay->setText(Engine().GetDisplayStr() + QLatin1Char(' '));

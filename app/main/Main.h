@@ -214,6 +214,8 @@ class TMainForm : public QWidget {
   void TrigKey(void (TNVXCalcEngine::*Op)(), const std::array<const char*, 4>& Tokens);
   void InvKey(void (TNVXCalcEngine::*Op)(), const char* Plain, const char* Inverse);
   void WriteStartupLines();
+  // The steps of Clear Paper that leave the kept journal alone.
+  void ClearPaper();
   void ApplyPaperVisibleRule();
   bool KeyFromThisWindow(QObject* Watched, QEvent* Event);
 

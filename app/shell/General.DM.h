@@ -10,6 +10,7 @@ class TNVXStoreCtrl;
 class TNVXFormatter;
 class TNVXUICtrl;
 class TNVXCalculator;
+class TPaperJournal;
 
 // What the platform tells the data module at creation.
 struct TGeneralDMEnvironment {
@@ -54,6 +55,8 @@ class TGeneralDM {
   TNVXFormatter& DefFormatter() { return *FDefFormatter; }
   TNVXUICtrl& DefUICtrl() { return *FDefUICtrl; }
   TNVXCalculator& NVXCalculator() { return *FNVXCalculator; }
+  // The kept paper trail of this user, in the data folder.
+  TPaperJournal& PaperJournal() { return *FPaperJournal; }
 
   // The preference file of this user, and the custom constants file.
   QString PreferenceFileName() const;
@@ -79,6 +82,7 @@ class TGeneralDM {
   std::unique_ptr<TNVXUICtrl> FDefUICtrl;
   std::unique_ptr<TNVXCalculator> FNVXCalculator;
   std::unique_ptr<TNVXStoreCtrl> FStoreCtrl;
+  std::unique_ptr<TPaperJournal> FPaperJournal;
 };
 
 // The application's settings of the shared UI settings object.

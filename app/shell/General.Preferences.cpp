@@ -232,6 +232,7 @@ void LoadPreferences(TGeneralDM& DM, TPreferences& P, std::vector<Extended>& His
   P.EscAsExit = S.ReadBoolean(Key("Esc as Exit"), P.EscAsExit);
   P.ACMemory = S.ReadBoolean(Key("AC Memory"), P.ACMemory);
   P.ShowCalcKey = ReadChoice(S, "Show Calc Key", P.ShowCalcKey, 0, 3);
+  P.KeepPaperTrail = S.ReadBoolean(Key("Keep Paper Trail"), P.KeepPaperTrail);
 
   History.clear();
   const int Count = ReadBounded(S, "History Count", 0, 0, B::HistoryMax);
@@ -316,6 +317,7 @@ void SavePreferences(TGeneralDM& DM, const TPreferences& P, const std::vector<Ex
   S.WriteBoolean(Key("Esc as Exit"), P.EscAsExit);
   S.WriteBoolean(Key("AC Memory"), P.ACMemory);
   S.WriteInteger(Key("Show Calc Key"), P.ShowCalcKey);
+  S.WriteBoolean(Key("Keep Paper Trail"), P.KeepPaperTrail);
   const int Count = int(qMin<std::size_t>(History.size(), TPreferenceBounds::HistoryMax));
   S.WriteInteger(Key("History Count"), Count);
   for (int i = 0; i < Count; ++i)
@@ -375,6 +377,7 @@ void SetFactoryPreferences(TGeneralDM& DM, TPreferences& P) {
   P.EscAsExit = true;
   P.StayOnTop = false;
   P.ShowCalcKey = 0;
+  P.KeepPaperTrail = true;
   P.SpecialColours = 0;
   P.BrowserDefault = true;
   P.UpdateCheck = false;

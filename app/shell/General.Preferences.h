@@ -53,6 +53,7 @@ struct TPreferences {
   bool EscAsExit = true;                                // "Esc as Exit"
   bool ACMemory = false;                                // "AC Memory"
   int ShowCalcKey = 0;                                  // "Show Calc Key", 0..3
+  bool KeepPaperTrail = true;                           // "Keep Paper Trail": tape kept across runs
 };
 
 // The preference variables of this process.

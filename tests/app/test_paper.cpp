@@ -225,3 +225,83 @@ TEST_F(Paper, LayoutFollowsPaperLinesAndFont) {
 }
 
 }  // namespace
+
+namespace {
+
+class KeptPaper : public AppTest {
+ protected:
+  // The lines of the tape a new start writes itself.
+  static int StartLines() { return 3; }
+};
+
+TEST_F(KeptPaper, TheTapeComesBackAboveTheStartupLines) {
+  Type(QStringLiteral("2+3="));
+  Form().AddPaperLine(QStringLiteral("a note"));
+  const QStringList Before = Lines();
+  QStringList Real = Before;
+  Real.removeAll(QString());
+  Restart();
+  const QStringList After = Lines();
+  // The old tape's real lines, then this start's status lines and divider.
+  ASSERT_EQ(After.size(), Real.size() + StartLines());
+  EXPECT_EQ(After.mid(0, Real.size()), Real);
+  EXPECT_EQ(After.mid(Real.size()), Before.mid(Before.size() - Real.size(), StartLines()));
+  EXPECT_EQ(Form().PaperTrailLB()->ItemIndex(), After.size() - 1);
+  // A second restart keeps both starts.
+  Restart();
+  EXPECT_EQ(Lines().mid(0, After.size()), After);
+}
+
+TEST_F(KeptPaper, ClearPaperEmptiesTheKeptTape) {
+  Type(QStringLiteral("7*6="));
+  Press(Qt::Key_F2);
+  Form().AddPaperLine(QStringLiteral("after the clear"));
+  Restart();
+  QStringList Real = Lines();
+  Real.removeAll(QString());
+  EXPECT_FALSE(Real.contains(QStringLiteral("42")));
+  EXPECT_EQ(Real.indexOf(QStringLiteral("after the clear")), 0);
+}
+
+TEST_F(KeptPaper, SwitchedOffEveryStartIsANewTape) {
+  Preferences().KeepPaperTrail = false;
+  Type(QStringLiteral("7*6="));
+  Restart();
+  EXPECT_FALSE(Preferences().KeepPaperTrail);
+  EXPECT_EQ(Lines().size(), Preferences().PaperLines);
+  EXPECT_EQ(Lines().mid(0, Preferences().PaperLines - StartLines()),
+            QStringList(Preferences().PaperLines - StartLines(), QString()));
+}
+
+}  // namespace
+
+namespace {
+
+// Adding many lines at once gives the tape that adding them one by one gives.
+TEST(PaperTrailList, AddLinesIsAddLineRepeated) {
+  const QStringList Empty2 = {QString(), QString()};
+  const struct {
+    QStringList Start, Added;
+  } Cases[] = {
+      {QStringList(5, QString()), {QStringLiteral("a"), QStringLiteral("b")}},
+      {QStringList(2, QString()),
+       {QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}},
+      {{QStringLiteral("x")}, Empty2},
+      {{}, {QString(), QString(), QStringLiteral("z")}},
+      {Empty2, {}},
+  };
+  for (const auto& C : Cases) {
+    TPaperTrailList One, Many;
+    for (TPaperTrailList* L : {&One, &Many}) {
+      L->ClearLines(0);
+      for (const QString& S : C.Start) L->AddLine(S);
+      if (C.Start.size() && C.Start.constFirst().isEmpty()) L->ClearLines(int(C.Start.size()));
+    }
+    for (const QString& S : C.Added) One.AddLine(S);
+    Many.AddLines(C.Added);
+    EXPECT_EQ(Many.Lines(), One.Lines()) << C.Added.join('|').toStdString();
+    EXPECT_EQ(Many.ItemIndex(), One.ItemIndex());
+  }
+}
+
+}  // namespace

@@ -40,10 +40,10 @@ TEST_F(Restarts, PreferencesHistoryAndMemoryComeBack) {
   EXPECT_EQ(Key("EqualsBtn")->PictureName(), QStringLiteral("Equals-red"));
   EXPECT_EQ(Key("AllClearBtn")->PictureName(), QStringLiteral("AllClear-red"));
   EXPECT_EQ(Key("ClearBtn")->PictureName(), QStringLiteral("Clear-red"));
-  // The tape is new: fillers, the chosen status lines, the divider.
+  // The kept tape, then the chosen status lines and the divider.
   const QStringList L = Lines();
-  const int N = Preferences().PaperLines;
-  ASSERT_EQ(L.size(), N);
+  const int N = int(L.size());
+  ASSERT_GE(N, Preferences().PaperLines);
   EXPECT_EQ(L.at(N - 3), QStringLiteral("Angle Mode: ") + Engine().GetAngleModeStr());
   EXPECT_EQ(L.at(N - 2), QStringLiteral("Binary % is OFF"));
   EXPECT_EQ(Form().Equation(), QString());
