@@ -19,6 +19,7 @@
 #include "NVX.Exceptions.h"
 #include "NVX.Formatters.Numeric.h"
 #include "Platform.Hints.h"
+#include "Platform.LineEnd.h"
 
 void TMainForm::CreatePaperPanel() {
   QWidget* P = FPaperPanel;
@@ -90,7 +91,8 @@ void TMainForm::CopySelBtnClick() {
 
 void TMainForm::CopyAllBtnClick() {
   QString Text;
-  for (const QString& Line : FPaperTrailLB->Lines()) Text += Line + QStringLiteral("\r\n");
+  const QString LineEnd = PlatformLineEnd();
+  for (const QString& Line : FPaperTrailLB->Lines()) Text += Line + LineEnd;
   QGuiApplication::clipboard()->setText(Text);
 }
 
@@ -106,7 +108,8 @@ void TMainForm::SavePaperTrail(const QString& FileName, const QStringList& Lines
   bool Ok = File.open(QIODevice::WriteOnly);
   if (Ok) {
     QByteArray Data;
-    for (const QString& Line : Lines) Data += Line.toUtf8() + "\r\n";
+    const QByteArray LineEnd = PlatformLineEnd().toUtf8();
+    for (const QString& Line : Lines) Data += Line.toUtf8() + LineEnd;
     Ok = File.write(Data) == Data.size() && File.commit();
   }
   if (!Ok)

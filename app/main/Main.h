@@ -154,7 +154,8 @@ class TMainForm : public QWidget {
   void TransferBtnClick();
   void SaveBtnClick();
   void PaperBtnClick();
-  // Writes the lines to the file, each followed by CR LF; throws on failure.
+  // Writes the lines to the file, each followed by the platform's line end;
+  // throws on failure.
   static void SavePaperTrail(const QString& FileName, const QStringList& Lines);
   TPaperTrailList* PaperTrailLB() const { return FPaperTrailLB; }
   QFileDialog* SaveDialog() const { return FSaveDialog.get(); }

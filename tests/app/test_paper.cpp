@@ -38,9 +38,9 @@ TEST_F(Paper, StartsWithFillersStatusLinesAndDivider) {
   EXPECT_EQ(L.at(N - 3), QStringLiteral("Precedence is ON"));
   EXPECT_EQ(L.at(N - 2), QStringLiteral("Prefix Functions are ON"));
   EXPECT_FALSE(L.at(N - 1).isEmpty());
-  // Copy All gives the same, each line ended by CR LF.
+  // Copy All gives the same, each line ended as text lines end here.
   Press(Qt::Key_F4);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), L.join(QStringLiteral("\r\n")) + "\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), L.join(QLatin1Char('\n')) + '\n');
 }
 
 TEST_F(Paper, FillersScrollAwayThenTheListGrows) {
@@ -148,7 +148,7 @@ TEST_F(Paper, TransferWithoutSelectionDoesNothingAndDoubleClickTransfers) {
   EXPECT_EQ(Form().Equation(), QStringLiteral("42.0000"));
 }
 
-TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesCrLf) {
+TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesPlainLines) {
   Form().AddPaperLine(QStringLiteral("1 +"));
   Form().AddPaperLine(QStringLiteral("2"));
   const QString Target = FFolders.Root.path() + QStringLiteral("/saved.txt");
@@ -171,7 +171,7 @@ TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesCrLf) {
   QFile File(Target);
   ASSERT_TRUE(File.open(QIODevice::ReadOnly));
   QByteArray Expected;
-  for (const QString& Line : Lines()) Expected += Line.toUtf8() + "\r\n";
+  for (const QString& Line : Lines()) Expected += Line.toUtf8() + '\n';
   EXPECT_EQ(File.readAll(), Expected);
 }
 
