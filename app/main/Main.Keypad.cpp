@@ -569,16 +569,17 @@ void TMainForm::LastErrorItemClick() {
 }
 
 namespace {
-// Opening a missing file would otherwise do nothing at all.
-void OpenProgramFile(const QString& FileName) {
-  if (!OpenWithDesktop(FileName))
+// Shown in the program's own help window: a desktop may have no program
+// for text files. A missing file would otherwise do nothing at all.
+void OpenProgramFile(const QString& FileName, QWidget* Parent) {
+  if (!ShowHelpFile(FileName, Parent))
     WarningMsgHeader(QStringLiteral("Information"),
                      QStringLiteral("Cannot open the file<br>") + FileName.toHtmlEscaped());
 }
 }  // namespace
 
 void TMainForm::ReadmeItemClick() {
-  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("Readme.txt"));
+  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("Readme.txt"), this);
 }
 
 void TMainForm::KeyboardShortcutsItemClick() {
@@ -586,7 +587,7 @@ void TMainForm::KeyboardShortcutsItemClick() {
 }
 
 void TMainForm::WhatsNewItemClick() {
-  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("whatsnew.txt"));
+  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("whatsnew.txt"), this);
 }
 
 void TMainForm::DPSpinChange(int Value) {

@@ -38,21 +38,41 @@ QUrl HelpTopicUrl(int Topic) {
   return QUrl(QStringLiteral("qrc:/help/%1.html").arg(HasHelpTopic(Topic) ? Topic : htMainWindow));
 }
 
-void ShowHelpTopic(int Topic, QWidget* Parent) {
+namespace {
+
+THelpWindow& HelpWindow(QWidget* Parent) {
   // One help window for the program: find it among the windows rather than
   // keeping a pointer of our own.
-  THelpWindow* Window = nullptr;
   for (QWidget* W : QApplication::topLevelWidgets())
-    if (auto* Help = qobject_cast<THelpWindow*>(W)) Window = Help;
-  if (!Window) {
-    // Owned by the main window when there is one, so it goes with it.
-    Window = new THelpWindow(Parent ? Parent->window() : nullptr);
-    Window->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  Window->ShowPage(HelpTopicUrl(Topic));
-  Window->show();
-  Window->raise();
-  Window->activateWindow();
+    if (auto* Help = qobject_cast<THelpWindow*>(W)) return *Help;
+  // Owned by the main window when there is one, so it goes with it.
+  auto* Window = new THelpWindow(Parent ? Parent->window() : nullptr);
+  Window->setAttribute(Qt::WA_DeleteOnClose);
+  return *Window;
+}
+
+void BringToFront(THelpWindow& Window) {
+  Window.show();
+  Window.raise();
+  Window.activateWindow();
+}
+
+}  // namespace
+
+void ShowHelpTopic(int Topic, QWidget* Parent) {
+  THelpWindow& Window = HelpWindow(Parent);
+  Window.ShowPage(HelpTopicUrl(Topic));
+  BringToFront(Window);
+}
+
+bool ShowHelpFile(const QString& FilePath, QWidget* Parent) {
+  QFile File(FilePath);
+  if (!QFileInfo(FilePath).isFile() || !File.open(QIODevice::ReadOnly)) return false;
+  File.close();
+  THelpWindow& Window = HelpWindow(Parent);
+  Window.ShowTextFile(FilePath);
+  BringToFront(Window);
+  return true;
 }
 
 QString ProgramFilePath(const QString& FileName) {

@@ -34,6 +34,10 @@ QUrl HelpTopicUrl(int Topic);
 // Shows the help window of the program at a topic number. The window is
 // one per program and comes to the front when it is already open.
 void ShowHelpTopic(int Topic, QWidget* Parent = nullptr);
+// Shows a text file of the program ("Readme.txt", "whatsnew.txt") in the
+// help window, so it reads the same on every desktop; false when the file
+// cannot be read.
+bool ShowHelpFile(const QString& FilePath, QWidget* Parent = nullptr);
 // Opens a file with the desktop's default program; false when that failed.
 bool OpenWithDesktop(const QString& FilePath);
 // The path of a file in the program's folder ("Readme.txt", "whatsnew.txt").

@@ -1,6 +1,7 @@
 #include "Platform.HelpWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeySequence>
 #include <QStyle>
 #include <QTextBrowser>
@@ -51,7 +52,23 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
 }
 
 void THelpWindow::ShowPage(const QUrl& Page) {
+  if (FShowingFile) {
+    // The browser still names the page it showed before the file.
+    FShowingFile = false;
+    if (FBrowser->source() == Page) {
+      FBrowser->reload();
+      return;
+    }
+  }
   if (FBrowser->source() != Page) FBrowser->setSource(Page);
+}
+
+void THelpWindow::ShowTextFile(const QString& FilePath) {
+  QFile File(FilePath);
+  if (!File.open(QIODevice::ReadOnly)) return;
+  // As plain text: a text file may hold anything that looks like markup.
+  FBrowser->setPlainText(QString::fromUtf8(File.readAll()));
+  FShowingFile = true;
 }
 
 QUrl THelpWindow::CurrentPage() const {

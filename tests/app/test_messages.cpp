@@ -1,13 +1,19 @@
 // The message boxes, the default error display and closing rules.
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include "AppTest.h"
 #include "General.Application.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Preferences.h"
 #include "NVX.Exceptions.h"
+#include "Platform.Help.h"
+#include "Platform.HelpWindow.h"
 
 namespace {
 
@@ -121,6 +127,66 @@ TEST_F(Messages, HintsCanBeSwitchedOff) {
   EXPECT_TRUE(static_cast<QObject&>(Form()).eventFilter(Key, &Tip));
   Preferences().HintState = 1;
   EXPECT_FALSE(static_cast<QObject&>(Form()).eventFilter(Key, &Tip));
+}
+
+}  // namespace
+
+namespace {
+
+THelpWindow* OpenHelpWindow() {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (auto* Help = qobject_cast<THelpWindow*>(W); Help && Help->isVisible()) return Help;
+  return nullptr;
+}
+
+// Readme and What's New are the program's own files: they show in its help
+// window whether or not the desktop has a program for text files.
+TEST_F(Messages, ReadmeAndWhatsNewShowInTheHelpWindow) {
+  const struct {
+    const char* Item;
+    const char* File;
+  } Cases[] = {{"ReadmeItem", "Readme.txt"}, {"WhatsNewItem", "whatsnew.txt"}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.File);
+    const QString Text = QStringLiteral("Abacant %1\n<b>not markup</b> & more\n").arg(C.File);
+    QFile File(FFolders.AppFolder() + QString::fromLatin1(C.File));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Text.toUtf8());
+    File.close();
+    bool Boxed = false;
+    auto* Watch = new QTimer(qApp);
+    QObject::connect(Watch, &QTimer::timeout, [&Boxed] {
+      if (QWidget* Box = QApplication::activeModalWidget()) {
+        Boxed = true;
+        Box->close();
+      }
+    });
+    Watch->start(10);
+    Item(C.Item)->trigger();
+    QApplication::processEvents();
+    delete Watch;
+    EXPECT_FALSE(Boxed);
+    THelpWindow* Help = OpenHelpWindow();
+    ASSERT_NE(Help, nullptr);
+    EXPECT_EQ(Help->Browser()->toPlainText().trimmed(), Text.trimmed());
+    // The help pages are still reached from there.
+    ShowHelpTopic(htMainWindow, &Form());
+    EXPECT_EQ(Help->CurrentPage(), HelpTopicUrl(htMainWindow));
+    EXPECT_FALSE(Help->Browser()->toPlainText().contains(QString::fromLatin1(C.File)));
+    Help->close();
+    QApplication::processEvents();
+  }
+}
+
+TEST_F(Messages, AMissingReadmeIsReported) {
+  QString Body;
+  OnNextModal([&](QWidget* Box) {
+    Body = Box->findChild<QLabel*>(QStringLiteral("BodyLbl"))->text();
+    Box->close();
+  });
+  Item("ReadmeItem")->trigger();
+  EXPECT_TRUE(Body.contains(QStringLiteral("Cannot open the file"))) << Body.toStdString();
+  EXPECT_EQ(OpenHelpWindow(), nullptr);
 }
 
 }  // namespace
