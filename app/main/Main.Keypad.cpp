@@ -386,7 +386,10 @@ void TMainForm::PowerBtnClick() {
 void TMainForm::EqualsBtnClick() {
   Engine().DoEquals();
   Append(QStringLiteral("="));
-  AddToResultHistory(Engine().AsFloat());
+  // A calculation that failed has no result to remember (the engine is
+  // cleared then and would give 0).
+  if (Engine().GetDisplayStr() != Engine().GetName(ectErrorMsg))
+    AddToResultHistory(Engine().AsFloat());
 }
 
 // --- Functions ---------------------------------------------------------------

@@ -44,6 +44,22 @@ TEST_F(HistoryAndClipboard, EqualResultsAreAllKept) {
   EXPECT_EQ(GeneralData().ResultHistory, (std::vector<Extended>{4.0L, 4.0L}));
 }
 
+TEST_F(HistoryAndClipboard, OnlyResultsEnterTheHistory) {
+  const struct {
+    const char* Keys;
+    std::vector<Extended> History;
+  } Cases[] = {
+      {"1/0=", {}},
+      {"A2+3=", {5.0L}},
+      {"A0l=", {5.0L}},  // log of zero
+      {"A1-1=", {0.0L, 5.0L}},
+  };
+  for (const auto& C : Cases) {
+    Type(QString::fromLatin1(C.Keys));
+    EXPECT_EQ(GeneralData().ResultHistory, C.History) << C.Keys;
+  }
+}
+
 TEST_F(HistoryAndClipboard, ChoosingAnEntryEntersIt) {
   Type(QStringLiteral("1/8=A5="));
   Form().BuildHistoryMenu();
