@@ -68,13 +68,22 @@ void TMainForm::MRUClearClick() {
     GeneralData().ResultHistory.clear();
 }
 
+namespace {
+// The displays end in a padding blank that keeps the text off the frame; it
+// is no part of the number.
+QString WithoutPadding(QString Text) {
+  if (Text.endsWith(QLatin1Char(' '))) Text.chop(1);
+  return Text;
+}
+}  // namespace
+
 void TMainForm::CopyBtnClick() {
-  QGuiApplication::clipboard()->setText(FValueDisplay->text());
+  QGuiApplication::clipboard()->setText(WithoutPadding(FValueDisplay->text()));
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 
 void TMainForm::CopyMemoryBtnClick() {
-  QGuiApplication::clipboard()->setText(FMemoryDisplay->text());
+  QGuiApplication::clipboard()->setText(WithoutPadding(FMemoryDisplay->text()));
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 

@@ -87,10 +87,11 @@ TEST_F(HistoryAndClipboard, ClearListAsksFirst) {
   EXPECT_TRUE(GeneralData().ResultHistory.empty());
 }
 
-TEST_F(HistoryAndClipboard, CopyPutsTheDisplayAsShown) {
+TEST_F(HistoryAndClipboard, CopyPutsTheDisplayWithoutItsPadding) {
   Type(QStringLiteral("1234.5"));
+  ASSERT_EQ(Display(), QStringLiteral("1,234.5 "));
   Press(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.5 "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.5"));
   EXPECT_EQ(LastLine(), QStringLiteral("Copy to Clipboard"));
   // Copy then paste enters the displayed value.
   Type(QStringLiteral("A"));
@@ -100,9 +101,9 @@ TEST_F(HistoryAndClipboard, CopyPutsTheDisplayAsShown) {
   Type(QStringLiteral("A7"));
   Press(Qt::Key_F7);
   Press(Qt::Key_F5);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7 "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
   Press(Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), Display());
+  EXPECT_EQ(QGuiApplication::clipboard()->text() + ' ', Display());
 }
 
 TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
