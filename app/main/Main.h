@@ -214,6 +214,9 @@ class TMainForm : public QWidget {
   bool HypOn() const;
   void TrigKey(void (TNVXCalcEngine::*Op)(), const std::array<const char*, 4>& Tokens);
   void InvKey(void (TNVXCalcEngine::*Op)(), const char* Plain, const char* Inverse);
+  // Evaluates pasted text as an expression without touching the keypad's
+  // calculation; false with the reason when it is none.
+  bool EvaluatePasted(const QString& Text, Extended& Value, QString& Error) const;
   void WriteStartupLines();
   // The steps of Clear Paper that leave the kept journal alone.
   void ClearPaper();

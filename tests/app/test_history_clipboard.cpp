@@ -106,7 +106,7 @@ TEST_F(HistoryAndClipboard, CopyPutsTheDisplayWithoutItsPadding) {
   EXPECT_EQ(QGuiApplication::clipboard()->text() + ' ', Display());
 }
 
-TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
+TEST_F(HistoryAndClipboard, PasteEntersANumberAsTheLenientReaderReadsIt) {
   const struct {
     QString Text;
     Extended Value;
@@ -114,11 +114,12 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
       {QStringLiteral("(1,234.50)"), -1234.5L},
       {QStringLiteral("12%"), 12.0L},
       {QStringLiteral("3e"), 3.0L},
-      {QStringLiteral("abc"), 0.0L},
       {QStringLiteral("  42  "), 42.0L},
-      {QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f", 16), 0.0L},
-      {QString(1 << 20, QLatin1Char('9')), 0.0L},
-      {QString(1 << 20, QLatin1Char('x')), 0.0L},
+      {QStringLiteral("0"), 0.0L},
+      // Groups of three digits set apart by blanks or thin spaces.
+      {QStringLiteral("1 234"), 1234.0L},
+      {QStringLiteral("-1\u2009234\u2009567.25"), -1234567.25L},
+      {QStringLiteral("12\u202F345"), 12345.0L},
   };
   for (const auto& C : Cases) {
     Type(QStringLiteral("A"));
@@ -126,10 +127,58 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
     Press(Qt::Key_Insert, Qt::ShiftModifier);
     const QStringList L = Lines();
     ASSERT_GE(L.size(), 2);
-    EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Paste from Clipboard"))
-        << C.Text.left(20).toStdString();
-    if (C.Text.size() < 100) EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
+    EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Paste from Clipboard")) << C.Text.toStdString();
+    EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
     EXPECT_EQ(Form().Equation(), Form().FixedText(Engine().AsFloat()));
+  }
+}
+
+TEST_F(HistoryAndClipboard, PasteEvaluatesAnExpressionWithoutDisturbingThePendingSum) {
+  const struct {
+    QString Text;
+    Extended Value;
+  } Cases[] = {
+      {QStringLiteral("2+3"), 5.0L},
+      {QStringLiteral("2 + 3 * 4"), 14.0L},
+      {QStringLiteral("(1+1)^3"), 8.0L},
+      {QStringLiteral("1 234 + 1"), 1235.0L},
+  };
+  for (const auto& C : Cases) {
+    Type(QStringLiteral("A100+"));
+    QGuiApplication::clipboard()->setText(C.Text);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
+    const QStringList L = Lines();
+    EXPECT_EQ(L.at(L.size() - 3), QStringLiteral("Paste from Clipboard"));
+    EXPECT_EQ(L.at(L.size() - 2), C.Text);
+    Type(QStringLiteral("="));
+    EXPECT_EQ(Engine().AsFloat(), 100 + C.Value) << C.Text.toStdString();
+    EXPECT_EQ(Engine().GetLastError(), QString());
+  }
+}
+
+TEST_F(HistoryAndClipboard, PasteOfNeitherNumberNorExpressionEntersNothing) {
+  const QString Cases[] = {
+      QStringLiteral("abc"),
+      QStringLiteral("   "),
+      QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f", 16),
+      QString(1 << 20, QLatin1Char('9')),
+      QString(1 << 20, QLatin1Char('x')),
+  };
+  for (const QString& Text : Cases) {
+    Type(QStringLiteral("A7+"));
+    const QStringList Before = Lines();
+    const QString Equation = Form().Equation();
+    Engine().SetLastError(QString());
+    QGuiApplication::clipboard()->setText(Text);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), Before) << Text.left(20).toStdString();
+    EXPECT_EQ(Form().Equation(), Equation);
+    EXPECT_TRUE(Engine().GetLastError().startsWith(QStringLiteral("Paste from Clipboard: ")))
+        << Engine().GetLastError().toStdString();
+    // The pending sum goes on.
+    Type(QStringLiteral("2="));
+    EXPECT_EQ(Engine().AsFloat(), 9.0L);
   }
 }
 
