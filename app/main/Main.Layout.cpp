@@ -16,6 +16,7 @@
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.UICtrls.h"
 #include "Platform.Tray.h"
+#include "Platform.WindowPlacement.h"
 
 namespace {
 
@@ -152,10 +153,10 @@ void TMainForm::SetWindowState() {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == OnTop) return;
   // Changing the flag hides the window; show it again where it was,
   // without taking the focus.
-  const QPoint Where = pos();
+  const QPoint Where = WindowContentPosition(*this);
   setAttribute(Qt::WA_ShowWithoutActivating, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, OnTop);
-  move(Where);
+  setGeometry(QRect(Where, size()));
   show();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
 }

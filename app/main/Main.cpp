@@ -37,6 +37,7 @@
 #include "Platform.SessionSignals.h"
 #include "Platform.Styles.h"
 #include "Platform.Tray.h"
+#include "Platform.WindowPlacement.h"
 
 TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -124,7 +125,14 @@ void TMainForm::showEvent(QShowEvent* Event) {
 bool TMainForm::event(QEvent* Event) {
   if (Event->type() == QEvent::WindowActivate && !FFirstActivation)
     Guard([this] { FormActivate(); });
-  return QWidget::event(Event);
+  const bool Result = QWidget::event(Event);
+  // The window manager may first give the window a size of its own (it has
+  // a fixed size); the place counts only once the window has its size.
+  if (FPlacePending && HasWindowFrame(*this) && size() == minimumSize()) {
+    FPlacePending = false;
+    PlaceWindow();
+  }
+  return Result;
 }
 
 void TMainForm::FormActivate() {
@@ -153,11 +161,17 @@ void TMainForm::FormActivate() {
   UpdateStyle();
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
-  if (Preferences().WindowPosStored) move(Preferences().WindowLeft, Preferences().WindowTop);
   // 10.-13.
   UpdateHotKey();
   UpdateAngleButton();
   UpdatePreferences();
+  // 9. The window's place, once its size is known; again when the desktop
+  // has drawn the frame, whose size counts for keeping the title bar on the
+  // screen and for centring.
+  if (Preferences().WindowPosStored)
+    FPlaceAt = QPoint(Preferences().WindowLeft, Preferences().WindowTop);
+  PlaceWindow();
+  FPlacePending = !HasWindowFrame(*this);
   // A clean tape, with the tape kept from the last run above the start-up
   // lines.
   TPaperJournal& Journal = FDM.PaperJournal();
@@ -230,8 +244,7 @@ void TMainForm::FormDestroy() {
   E.OnDecimalPlacesChange = nullptr;
   E.OnHistoryChange = nullptr;
   if (!FFirstActivation) return;  // nothing was loaded, so nothing is saved
-  Preferences().WindowLeft = pos().x();
-  Preferences().WindowTop = pos().y();
+  RememberPosition();
   SavePreferences(FDM);
 }
 
@@ -241,9 +254,21 @@ void TMainForm::EndSession() {
     FTrayIcon->SetActive(false);
   }
   if (!FFirstActivation) return;
-  Preferences().WindowLeft = pos().x();
-  Preferences().WindowTop = pos().y();
+  RememberPosition();
   SavePreferences(FDM);
+}
+
+void TMainForm::PlaceWindow() {
+  if (FPlaceAt)
+    PlaceWindowContent(*this, *FPlaceAt);
+  else
+    CentreWindow(*this);
+}
+
+void TMainForm::RememberPosition() {
+  const QPoint Content = WindowContentPosition(*this);
+  Preferences().WindowLeft = Content.x();
+  Preferences().WindowTop = Content.y();
 }
 
 void TMainForm::UpdateStyle() {

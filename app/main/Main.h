@@ -7,6 +7,7 @@
 
 #include <QFrame>
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "NVX.Globals.h"
 
@@ -218,6 +220,9 @@ class TMainForm : public QWidget {
   // calculation; false with the reason when it is none.
   bool EvaluatePasted(const QString& Text, Extended& Value, QString& Error) const;
   void WriteStartupLines();
+  void PlaceWindow();
+  // "Window Left" and "Window Top" := where the window's content is.
+  void RememberPosition();
   // The steps of Clear Paper that leave the kept journal alone.
   void ClearPaper();
   void ApplyPaperVisibleRule();
@@ -231,6 +236,10 @@ class TMainForm : public QWidget {
   bool FSkipThousands = false;
   bool FSoundOff = false;
   bool FDestroyed = false;
+  // Where the window's content goes at the start (centred when unset), and
+  // whether that is to be done again once the desktop has drawn the frame.
+  std::optional<QPoint> FPlaceAt;
+  bool FPlacePending = false;
   // The key event last taken from the application, so that its propagation
   // to the parents of its first receiver is not handled again.
   const QEvent* FLastKeyEvent = nullptr;
