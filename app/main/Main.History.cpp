@@ -11,6 +11,8 @@
 #include "General.DS.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "Main.KeyButton.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
@@ -53,7 +55,7 @@ void TMainForm::BuildHistoryMenu() {
 
 void TMainForm::HistoryBtnClick() {
   BuildHistoryMenu();
-  OpenDropDown(FHistoryBtn, FHistoryPM);
+  OpenDropDown(KeyButton(TNVXKey::History), FHistoryPM);
 }
 
 void TMainForm::MRUClick(QAction* Item) {
@@ -79,12 +81,12 @@ QString WithoutPadding(QString Text) {
 }  // namespace
 
 void TMainForm::CopyBtnClick() {
-  QGuiApplication::clipboard()->setText(WithoutPadding(FValueDisplay->text()));
+  QGuiApplication::clipboard()->setText(WithoutPadding(FKeypad->ValueDisplay()->text()));
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 
 void TMainForm::CopyMemoryBtnClick() {
-  QGuiApplication::clipboard()->setText(WithoutPadding(FMemoryDisplay->text()));
+  QGuiApplication::clipboard()->setText(WithoutPadding(FKeypad->MemoryDisplay()->text()));
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 
