@@ -92,6 +92,10 @@ void TMainForm::PressKey(TNVXKey Id) {
     RunCommand(Id);
     return;
   }
+  if (EntryFull(Id)) {
+    QApplication::beep();
+    return;
+  }
   // The toggles as they were when the key was pressed: most keys clear them.
   const TNVXToggleState State = ToggleStateOf(Engine());
   if (Id == TNVXKey::AllClear && Preferences().ACMemory) Engine().MemoryClear();
@@ -130,6 +134,16 @@ void TMainForm::PressKey(TNVXKey Id) {
     default:
       break;
   }
+}
+
+bool TMainForm::EntryFull(TNVXKey Id) const {
+  // A typed number stops at the engine's display length, so the display
+  // never has to drop digits to show it.
+  const bool Lengthens = (Id >= TNVXKey::Digit0 && Id <= TNVXKey::Digit9) || Id == TNVXKey::Point ||
+                         Id == TNVXKey::Exp;
+  const TNVXCalcEngine& E = Engine();
+  // After a result a digit starts a new number.
+  return Lengthens && E.LastCh() != QLatin1Char('=') && E.Entry().size() >= E.MaxDisplayLength();
 }
 
 void TMainForm::RunCommand(TNVXKey Id) {
@@ -197,6 +211,7 @@ void TMainForm::DropEntry() {
 
 void TMainForm::EnterThousandsSeparator() {
   if (!FDM.DefFormatter().FloatSettings().ShowThousands()) return;
+  if (Engine().Entry().size() >= Engine().MaxDisplayLength()) return;
   Engine().InputThousandsSeparator();
   Append(QString(FormatSettings().ThousandSeparator));
 }

@@ -1,5 +1,6 @@
 #include "Main.KeypadPanel.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -99,6 +100,8 @@ TKeypadPanel::TKeypadPanel(QWidget* Parent) : QFrame(Parent) {
   // The arrows change the places; typing is disabled.
   if (auto* Edit = FDPSpin->findChild<QLineEdit*>()) Edit->setReadOnly(true);
   FDPSpin->setFocusPolicy(Qt::ClickFocus);
+  // A wheel turned over the keypad must not change the places by accident.
+  FDPSpin->installEventFilter(this);
   connect(FDPSpin, &QSpinBox::valueChanged, this, &TKeypadPanel::DecimalPlacesEdited);
 
   for (const TRow& Row : Rows())
@@ -126,6 +129,14 @@ TKeyButton* TKeypadPanel::NewKey(TNVXKey Id) {
   connect(Button, &QToolButton::clicked, this, [this, Id] { emit KeyClicked(Id); });
   FKeys[static_cast<std::size_t>(Id)] = Button;
   return Button;
+}
+
+bool TKeypadPanel::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FDPSpin && Event->type() == QEvent::Wheel && !FDPSpin->hasFocus()) {
+    Event->ignore();
+    return true;
+  }
+  return QFrame::eventFilter(Watched, Event);
 }
 
 void TKeypadPanel::TakeFocus() {

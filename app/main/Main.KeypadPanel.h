@@ -46,6 +46,9 @@ class TKeypadPanel : public QFrame {
   void KeyClicked(TNVXKey Id);
   void DecimalPlacesEdited(int Value);
 
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
   TKeyButton* NewKey(TNVXKey Id);
   void TakeFocus();

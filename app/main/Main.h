@@ -167,6 +167,8 @@ class TMainForm : public QWidget {
                    void (TMainForm::*Handler)());
   QAction* NewItem(QMenu* Menu, TNVXKey Id, const char* Name = nullptr);
   void RunCommand(TNVXKey Id);
+  // Whether the key would make the typed number longer than the engine shows.
+  bool EntryFull(TNVXKey Id) const;
   void DropLastDigit();
   void DropEntry();
   void Append(const QString& Token) { FEquation += Token; }

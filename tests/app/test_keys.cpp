@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 #include "AppTest.h"
 #include "General.DS.h"
@@ -199,12 +200,51 @@ TEST_F(Keys, AltPTogglesThePaperAndKeepsTheWidth) {
   EXPECT_EQ(Form().Equation(), QStringLiteral(" pi "));
 }
 
-TEST_F(Keys, SpinBoxFocusedTakesNoDigits) {
-  Form().DPSpin()->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), '5');
-  EXPECT_EQ(Form().Equation(), QString());
-  EXPECT_EQ(Display(), QStringLiteral("0 "));
-  EXPECT_EQ(Form().DPSpin()->value(), 4);
+// Nothing can be typed into the decimal-places box: after a click on its
+// arrows typed keys still reach the calculator, digits as well as operators.
+TEST_F(Keys, TypedKeysReachTheCalculatorAfterAClickOnThePlacesBox) {
+  QSpinBox* Spin = Form().DPSpin();
+  QTest::mouseClick(Spin, Qt::LeftButton, {}, QPoint(Spin->width() - 4, 4));
+  ASSERT_EQ(Spin->value(), 5);
+  ASSERT_TRUE(Spin->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), 'a');
+  QTest::keyClick(QApplication::focusWidget(), '7');
+  QTest::keyClick(QApplication::focusWidget(), '=');
+  EXPECT_EQ(Display(), QStringLiteral("7 "));
+  EXPECT_EQ(Form().Equation(), QStringLiteral("7="));
+  EXPECT_EQ(Spin->value(), 5);
+}
+
+TEST_F(Keys, TheWheelChangesThePlacesOnlyWhileTheBoxHasTheFocus) {
+  QSpinBox* Spin = Form().DPSpin();
+  auto Turn = [Spin] {
+    const QPointF At(Spin->width() / 2, Spin->height() / 2);
+    QWheelEvent Wheel(At, Spin->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Spin, &Wheel);
+  };
+  Form().MainPanel()->setFocus();
+  Turn();
+  EXPECT_EQ(Spin->value(), 4);
+  Spin->setFocus();
+  Turn();
+  EXPECT_EQ(Spin->value(), 5);
+}
+
+// A typed number stops at the engine's display length (26 characters), so
+// the display never drops digits; a new number after a result starts again.
+TEST_F(Keys, TypedNumbersStopAtTheDisplayLength) {
+  const int Max = Engine().MaxDisplayLength();
+  ASSERT_EQ(Max, 26);
+  Type(QString(40, QLatin1Char('7')));
+  EXPECT_EQ(Engine().Entry(), QString(Max, QLatin1Char('7')));
+  Type(QStringLiteral("."));
+  EXPECT_EQ(Engine().Entry().size(), Max);
+  QString Shown = Display();
+  Shown.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+  EXPECT_EQ(Shown, QString(Max, QLatin1Char('7')));
+  Type(QStringLiteral("=12"));
+  EXPECT_EQ(Engine().Entry(), QStringLiteral("12"));
 }
 
 TEST_F(Keys, DecimalPlacesBoxSetsEngineAndFormatter) {
