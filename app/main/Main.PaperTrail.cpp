@@ -121,9 +121,11 @@ void TPaperTrailList::paintEvent(QPaintEvent* Event) {
     const bool Selected = I == FItemIndex;
     Painter.fillRect(Box, Selected ? Palette.highlight() : Palette.base());
     Painter.setPen(Selected ? Palette.highlightedText().color() : Palette.text().color());
-    // Right-aligned, 2 pixels clear of the edge, at the top of the line.
+    // Right-aligned, clear of the edge by a margin that grows with the
+    // font, at the top of the line.
     const QString& Text = FLines.at(I);
-    const int Left = Box.right() + 1 - Metrics.horizontalAdvance(Text) - 2;
+    const int Margin = qMax(4, Metrics.averageCharWidth() / 2);
+    const int Left = Box.right() + 1 - Metrics.horizontalAdvance(Text) - Margin;
     Painter.drawText(QPoint(Left, Box.top() + Metrics.ascent()), Text);
   }
 }

@@ -2,6 +2,7 @@
 // expression text each key leaves, the toggles and the decimal places box.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QSpinBox>
 #include <QWheelEvent>
 
@@ -192,7 +193,9 @@ TEST_F(Keys, AltPTogglesThePaperAndKeepsTheWidth) {
   EXPECT_FALSE(Preferences().PaperVisible);
   EXPECT_EQ(Form().width(), Width);
   EXPECT_LT(Form().height(), Tall);
-  EXPECT_EQ(Form().height(), 30 * 8 + 28 * 2 + 14);
+  // The keypad alone: at least its design height.
+  EXPECT_GE(Form().height(), 30 * 8 + 28 * 2 + 14);
+  EXPECT_EQ(Form().height(), Form().MainPanel()->height());
   Press(Qt::Key_P, Qt::AltModifier);
   EXPECT_EQ(Form().height(), Tall);
   // Plain P is still Pi.
@@ -378,3 +381,42 @@ TEST_F(Keys, TheCalculatorStillReportsAfterTheWindowIsGone) {
   EXPECT_GT(Lines, 0);
   FDM->NVXCalculator().OnHistoryChange = nullptr;
 }
+
+namespace {
+
+class Sizes : public AppTest {};
+
+// Keys, displays and the box grow with the font so that nothing is cut off
+// (the design sizes are the least they get), the value is shown one and a
+// half times as large as the keys, and the window stays on the screen.
+TEST_F(Sizes, EverythingFitsItsFontAndTheWindowTheScreen) {
+  for (const int Size : {9, 16, 28}) {
+    SCOPED_TRACE(Size);
+    Preferences().FontSize = Size;
+    Form().UpdatePreferences();
+    TDisplayLabel* Value = Form().ValueDisplay();
+    TDisplayLabel* Memory = Form().MemoryDisplay();
+    const QFont KeyFont = Form().MainPanel()->font();
+    EXPECT_DOUBLE_EQ(Value->font().pointSizeF(), KeyFont.pointSizeF() * 1.5);
+    EXPECT_GE(Value->contentsRect().height(), QFontMetrics(Value->font()).height());
+    EXPECT_GE(Memory->contentsRect().height(), QFontMetrics(Memory->font()).height());
+    QSpinBox* Spin = Form().DPSpin();
+    EXPECT_GE(Spin->height(), Spin->minimumSizeHint().height());
+    const QFontMetrics Metrics(KeyFont);
+    for (TKeyButton* Key : Form().MainPanel()->findChildren<TKeyButton*>()) {
+      EXPECT_GE(Key->height(), Metrics.height() + 4) << Key->objectName().toStdString();
+      if (Key->icon().isNull())
+        EXPECT_GE(Key->width(), Metrics.horizontalAdvance(Key->text()) + 4)
+            << Key->objectName().toStdString();
+    }
+    // The longest number that can be typed is shown whole.
+    Type(QStringLiteral("A") + QString(26, QLatin1Char('8')));
+    EXPECT_LE(QFontMetricsF(Value->ShownFont()).horizontalAdvance(Value->text()),
+              Value->contentsRect().width());
+    const QRect Screen = Form().screen()->availableGeometry();
+    EXPECT_LE(Form().frameGeometry().width(), Screen.width());
+    EXPECT_LE(Form().frameGeometry().height(), Screen.height());
+  }
+}
+
+}  // namespace

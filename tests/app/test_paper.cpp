@@ -217,7 +217,8 @@ TEST_F(Paper, LayoutFollowsPaperLinesAndFont) {
   EXPECT_EQ(Item, Pixels + Pixels / 2);
   EXPECT_EQ(Form().PaperPanel()->height(), Item * 12 + Item / 2 + 6);
   EXPECT_EQ(Form().width(), 35 * 8 + 8);
-  EXPECT_EQ(Form().height(), Form().PaperPanel()->height() + 30 * 8 + 28 * 2 + 14);
+  EXPECT_GE(Form().height(), Form().PaperPanel()->height() + 30 * 8 + 28 * 2 + 14);
+  EXPECT_EQ(Form().height(), Form().PaperPanel()->height() + Form().MainPanel()->height());
   // Far too many lines for the screen: the window stays within it.
   Preferences().PaperLines = 100;
   Form().UpdatePreferences();
