@@ -23,6 +23,7 @@
 #include "General.DS.h"
 #include "General.PaperJournal.h"
 #include "General.Preferences.h"
+#include "Main.HelpKeys.h"
 #include "Main.KeyButton.h"
 #include "Main.KeypadPanel.h"
 #include "Main.PaperPanel.h"
@@ -110,6 +111,8 @@ void TMainForm::FormCreate() {
   FTrayIcon->SetMenu(FTrayPM);
   FTrayIcon->OnRestore = [this] { Guard([this] { ShowFromHotKey(); }); };
 
+  // The help's table of keys is made from the key table.
+  SetHelpPageInsert(QStringLiteral("keys"), KeyboardShortcutsHtml);
   // The form sees every key before its controls.
   qApp->installEventFilter(this);
   SetAppMessageHook([this](QKeyEvent* Event) { return AppMessage(Event); });

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -73,6 +74,31 @@ bool ShowHelpFile(const QString& FilePath, QWidget* Parent) {
   Window.ShowTextFile(FilePath);
   BringToFront(Window);
   return true;
+}
+
+namespace {
+// The program's inserts by name; they live as long as the help does.
+QHash<QString, std::function<QString()>>& Inserts() {
+  static QHash<QString, std::function<QString()>> Map;
+  return Map;
+}
+}  // namespace
+
+void SetHelpPageInsert(const QString& Name, std::function<QString()> Fill) {
+  Inserts().insert(Name, std::move(Fill));
+}
+
+QString HelpPageHtml(const QUrl& Page) {
+  InitPlatformResources();
+  QString Path = Page.path();
+  if (Page.scheme() == QLatin1String("qrc")) Path.prepend(QLatin1Char(':'));
+  QFile File(Path);
+  if (!File.open(QIODevice::ReadOnly)) return QString();
+  QString Html = QString::fromUtf8(File.readAll());
+  for (auto It = Inserts().cbegin(); It != Inserts().cend(); ++It)
+    if (It.value())
+      Html.replace(QStringLiteral("<!--abacant:") + It.key() + QStringLiteral("-->"), It.value()());
+  return Html;
 }
 
 QString ProgramFilePath(const QString& FileName) {

@@ -11,6 +11,24 @@
 #include "Platform.Help.h"
 #include "Platform.Pictures.h"
 
+namespace {
+
+// A browser that shows the help pages with the program's inserts filled in.
+class THelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int Type, const QUrl& Name) override {
+    if (Type == QTextDocument::HtmlResource && Name.scheme() == QLatin1String("qrc")) {
+      const QString Html = HelpPageHtml(Name);
+      if (!Html.isEmpty()) return Html;
+    }
+    return QTextBrowser::loadResource(Type, Name);
+  }
+};
+
+}  // namespace
+
 THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowser(nullptr) {
   setWindowTitle(QStringLiteral("Abacant Help"));
   setWindowIcon(AppIcon());
@@ -21,7 +39,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Layout->setSpacing(0);
   auto* Bar = new QToolBar(this);
   Bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  FBrowser = new QTextBrowser(this);
+  FBrowser = new THelpBrowser(this);
   FBrowser->setOpenExternalLinks(true);
   FBrowser->setSearchPaths({QStringLiteral(":/help")});
 

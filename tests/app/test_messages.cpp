@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -11,6 +12,7 @@
 #include "General.Application.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Preferences.h"
+#include "NVX.Calculator.Keys.h"
 #include "NVX.Exceptions.h"
 #include "Platform.Help.h"
 #include "Platform.HelpWindow.h"
@@ -187,6 +189,54 @@ TEST_F(Messages, AMissingReadmeIsReported) {
   Item("ReadmeItem")->trigger();
   EXPECT_TRUE(Body.contains(QStringLiteral("Cannot open the file"))) << Body.toStdString();
   EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class HelpPages : public AppTest {};
+
+// The help's key table comes from the key table: every key the keyboard can
+// press is named, and nothing else.
+TEST_F(HelpPages, TheShortcutsPageNamesExactlyTheKeysThatExist) {
+  ShowHelpTopic(htKeyboardShortcuts, &Form());
+  THelpWindow* Help = OpenHelpWindow();
+  ASSERT_NE(Help, nullptr);
+  const QString Text = Help->Browser()->toPlainText();
+  EXPECT_FALSE(Text.contains(QStringLiteral("abacant:")));
+  // Every row says what its keys do.
+  for (const QString& Line : Text.split(QLatin1Char('\n')))
+    EXPECT_FALSE(Line.trimmed().endsWith(QLatin1Char('@'))) << Line.toStdString();
+  for (const TNVXKeyDef& Def : CalculatorKeys())
+    for (const TNVXKeyStroke& Stroke : Def.Strokes)
+      if (Stroke.Key != 0) {
+        const auto Mods =
+            Stroke.Modifiers == Qt::KeyboardModifierMask ? Qt::NoModifier : Stroke.Modifiers;
+        const QString Name = QKeySequence(QKeyCombination(Mods, Qt::Key(Stroke.Key))).toString();
+        EXPECT_TRUE(Text.contains(Name)) << Name.toStdString();
+      }
+  // Keys that this version does not have are not offered.
+  for (const char* Missing : {"Alt+D", "F10"})
+    EXPECT_EQ(Text.contains(QString::fromLatin1(Missing)),
+              KeyOfStroke(
+                  QKeySequence::fromString(QString::fromLatin1(Missing))[0].key(),
+                  QKeySequence::fromString(QString::fromLatin1(Missing))[0].keyboardModifiers()) !=
+                  nullptr)
+        << Missing;
+  Help->close();
+}
+
+TEST_F(HelpPages, TheMainPageDescribesPrefixAndPostfixAndTheKeysAsTheyLook) {
+  ShowHelpTopic(htMainWindow, &Form());
+  THelpWindow* Help = OpenHelpWindow();
+  ASSERT_NE(Help, nullptr);
+  const QString Text = Help->Browser()->toPlainText();
+  EXPECT_TRUE(Text.contains(QStringLiteral("Prefix")));
+  EXPECT_TRUE(Text.contains(QStringLiteral("Postfix")));
+  EXPECT_FALSE(Text.contains(QStringLiteral("Fn key")));
+  EXPECT_FALSE(Text.contains(QStringLiteral("function keys work on the displayed value")));
+  Help->close();
 }
 
 }  // namespace
