@@ -12,6 +12,7 @@
 #include "General.Application.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Preferences.h"
+#include "Main.HelpKeys.h"
 #include "NVX.Calculator.Keys.h"
 #include "NVX.Exceptions.h"
 #include "Platform.Help.h"
@@ -206,8 +207,7 @@ TEST_F(HelpPages, TheShortcutsPageNamesExactlyTheKeysThatExist) {
   const QString Text = Help->Browser()->toPlainText();
   EXPECT_FALSE(Text.contains(QStringLiteral("abacant:")));
   // Every row says what its keys do.
-  for (const QString& Line : Text.split(QLatin1Char('\n')))
-    EXPECT_FALSE(Line.trimmed().endsWith(QLatin1Char('@'))) << Line.toStdString();
+  EXPECT_FALSE(KeyboardShortcutsHtml().contains(QStringLiteral("<td></td>")));
   for (const TNVXKeyDef& Def : CalculatorKeys())
     for (const TNVXKeyStroke& Stroke : Def.Strokes)
       if (Stroke.Key != 0) {
