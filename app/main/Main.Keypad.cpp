@@ -267,7 +267,7 @@ void OpenProgramFile(const QString& FileName, QWidget* Parent) {
 }  // namespace
 
 void TMainForm::ReadmeItemClick() {
-  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("Readme.txt"), this);
+  OpenProgramFile(ProgramFilePath(QStringLiteral("Readme.txt")), this);
 }
 
 void TMainForm::KeyboardShortcutsItemClick() {
@@ -275,7 +275,7 @@ void TMainForm::KeyboardShortcutsItemClick() {
 }
 
 void TMainForm::WhatsNewItemClick() {
-  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("whatsnew.txt"), this);
+  OpenProgramFile(ProgramFilePath(QStringLiteral("whatsnew.txt")), this);
 }
 
 void TMainForm::DPSpinChange(int Value) {

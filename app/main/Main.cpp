@@ -30,7 +30,6 @@
 #include "Main.PaperTrail.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.h"
-#include "NVX.VCL.StoreCtrls.h"
 #include "Platform.Help.h"
 #include "Platform.HotKey.h"
 #include "Platform.Pictures.h"
@@ -308,17 +307,8 @@ void TMainForm::UpdateStyle() {
 }
 
 void TMainForm::ApplyPaperVisibleRule() {
-  TPreferences& Prefs = Preferences();
-  if (Prefs.FirstRun) {
-    // A first start shows the paper only where the screen has room for it.
-    Prefs.FirstRun = false;
-    const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
-    Prefs.PaperVisible = Screen && Screen->geometry().height() >= 500;
-    return;
-  }
-  FDM.StoreCtrl().SetIniSection(QStringLiteral("Defaults"));
-  Prefs.PaperVisible =
-      FDM.StoreCtrl().ReadBoolean(QStringLiteral("Paper Visible"), Prefs.PaperVisible);
+  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  LoadPaperVisible(FDM, Preferences(), Screen ? Screen->geometry().height() : 0);
 }
 
 void TMainForm::ShowFromHotKey() {

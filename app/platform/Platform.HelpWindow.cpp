@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QStyle>
 #include <QTextBrowser>
@@ -19,7 +20,8 @@ class THelpBrowser : public QTextBrowser {
   using QTextBrowser::QTextBrowser;
 
   QVariant loadResource(int Type, const QUrl& Name) override {
-    if (Type == QTextDocument::HtmlResource && Name.scheme() == QLatin1String("qrc")) {
+    if (Type == QTextDocument::HtmlResource &&
+        (Name.isLocalFile() || Name.scheme() == QLatin1String("qrc"))) {
       const QString Html = HelpPageHtml(Name);
       if (!Html.isEmpty()) return Html;
     }
@@ -41,7 +43,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FBrowser = new THelpBrowser(this);
   FBrowser->setOpenExternalLinks(true);
-  FBrowser->setSearchPaths({QStringLiteral(":/help")});
+  FBrowser->setSearchPaths({ProgramDataFolder() + QStringLiteral("/help")});
 
   QAction* Contents =
       Bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
@@ -57,8 +59,9 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Close->setShortcut(QKeySequence(Qt::Key_Escape));
   addAction(Close);
 
-  connect(Contents, &QAction::triggered, this,
-          [this] { ShowPage(QUrl(QStringLiteral("qrc:/help/index.html"))); });
+  connect(Contents, &QAction::triggered, this, [this] {
+    ShowPage(QUrl::fromLocalFile(ProgramFilePath(QStringLiteral("help/index.html"))));
+  });
   connect(Back, &QAction::triggered, FBrowser, &QTextBrowser::backward);
   connect(Forward, &QAction::triggered, FBrowser, &QTextBrowser::forward);
   connect(FBrowser, &QTextBrowser::backwardAvailable, Back, &QAction::setEnabled);
@@ -70,6 +73,17 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
 }
 
 void THelpWindow::ShowPage(const QUrl& Page) {
+  if (Page.isLocalFile() && !QFileInfo::exists(Page.toLocalFile())) {
+    // A broken installation: say where the pages were looked for rather
+    // than show an empty window.
+    FBrowser->setHtml(
+        QStringLiteral("<h3>The help pages are missing</h3><p>They belong in the folder "
+                       "<em>%1</em>, which is part of the installation of Abacant. "
+                       "Installing the program again brings them back.</p>")
+            .arg(QFileInfo(Page.toLocalFile()).absolutePath().toHtmlEscaped()));
+    FShowingFile = true;
+    return;
+  }
   if (FShowingFile) {
     // The browser still names the page it showed before the file.
     FShowingFile = false;

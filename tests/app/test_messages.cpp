@@ -151,11 +151,9 @@ TEST_F(Messages, ReadmeAndWhatsNewShowInTheHelpWindow) {
   } Cases[] = {{"ReadmeItem", "Readme.txt"}, {"WhatsNewItem", "whatsnew.txt"}};
   for (const auto& C : Cases) {
     SCOPED_TRACE(C.File);
-    const QString Text = QStringLiteral("Abacant %1\n<b>not markup</b> & more\n").arg(C.File);
-    QFile File(FFolders.AppFolder() + QString::fromLatin1(C.File));
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(Text.toUtf8());
-    File.close();
+    QFile File(ProgramFilePath(QString::fromLatin1(C.File)));
+    if (!File.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no " << C.File << " beside the program";
+    const QString Text = QString::fromUtf8(File.readAll()).remove(QLatin1Char('\r'));
     bool Boxed = false;
     auto* Watch = new QTimer(qApp);
     QObject::connect(Watch, &QTimer::timeout, [&Boxed] {
@@ -172,23 +170,30 @@ TEST_F(Messages, ReadmeAndWhatsNewShowInTheHelpWindow) {
     THelpWindow* Help = OpenHelpWindow();
     ASSERT_NE(Help, nullptr);
     EXPECT_EQ(Help->Browser()->toPlainText().trimmed(), Text.trimmed());
-    // The help pages are still reached from there.
-    ShowHelpTopic(htMainWindow, &Form());
-    EXPECT_EQ(Help->CurrentPage(), HelpTopicUrl(htMainWindow));
-    EXPECT_FALSE(Help->Browser()->toPlainText().contains(QString::fromLatin1(C.File)));
     Help->close();
     QApplication::processEvents();
   }
 }
 
-TEST_F(Messages, AMissingReadmeIsReported) {
-  QString Body;
-  OnNextModal([&](QWidget* Box) {
-    Body = Box->findChild<QLabel*>(QStringLiteral("BodyLbl"))->text();
-    Box->close();
-  });
-  Item("ReadmeItem")->trigger();
-  EXPECT_TRUE(Body.contains(QStringLiteral("Cannot open the file"))) << Body.toStdString();
+// A text file shows as it is, markup and all; the help pages are reached
+// from there again; a file that cannot be read is reported.
+TEST_F(Messages, TextFilesShowAsPlainTextInTheHelpWindow) {
+  const QString Path = FFolders.Root.path() + QStringLiteral("/notes.txt");
+  const QString Text = QStringLiteral("Abacant notes\n<b>not markup</b> & more\n");
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(Text.toUtf8());
+  File.close();
+  ASSERT_TRUE(ShowHelpFile(Path, &Form()));
+  THelpWindow* Help = OpenHelpWindow();
+  ASSERT_NE(Help, nullptr);
+  EXPECT_EQ(Help->Browser()->toPlainText().trimmed(), Text.trimmed());
+  ShowHelpTopic(htMainWindow, &Form());
+  EXPECT_EQ(Help->CurrentPage(), HelpTopicUrl(htMainWindow));
+  EXPECT_FALSE(Help->Browser()->toPlainText().contains(QStringLiteral("not markup")));
+  Help->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(ShowHelpFile(FFolders.Root.path() + QStringLiteral("/missing.txt"), &Form()));
   EXPECT_EQ(OpenHelpWindow(), nullptr);
 }
 
