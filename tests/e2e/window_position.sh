@@ -57,12 +57,20 @@ start() {
     sleep 0.1
   done
   [ -n "$window" ] || { fail "no window appeared: $(cat "$work/program.log")"; return 1; }
+  # The frame may come a while after the window (a busy machine): wait for
+  # it, then give the program a moment to place the window again.
+  for _ in $(seq 1 100); do
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]' && break
+    sleep 0.1
+  done
   sleep 1.5
   x=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
   y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
   w=$(xwininfo -id "$window" | sed -n 's/.*Width: *//p')
   h=$(xwininfo -id "$window" | sed -n 's/.*Height: *//p')
-  read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  fl=0 fr=0 ft=0 fb=0
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ',')
+  [ -n "$extents" ] && read -r fl fr ft fb <<<"$extents"
 }
 stop() {
   xdotool windowfocus "$window" 2>/dev/null
