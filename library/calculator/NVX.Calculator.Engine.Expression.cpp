@@ -134,7 +134,7 @@ QString TNVXCalcEngine::SubstituteVariables(const QString& S) const {
   const TFormatSettings Fmt = Settings();
   std::array<QString, VariableCount> Texts;
   for (std::size_t I = 0; I < Texts.size(); ++I)
-    Texts[I] = ExtendedToFixedStr(FVariables[I], 19, false, false, false, false, Fmt).toLower();
+    Texts[I] = ExtendedToFixedStr(FVariables[I], 19, {}, Fmt).toLower();
   // One pass, left to right: the text put in for a variable is never searched again.
   QString Out;
   qsizetype From = 0;

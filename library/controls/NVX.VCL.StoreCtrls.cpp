@@ -280,17 +280,17 @@ Extended TNVXStoreCtrl::ReadExtended(const QString& Ident, Extended Default) {
 }
 
 void TNVXStoreCtrl::WriteExtended(const QString& Ident, int Decimals, Extended Value) {
-  QString Text = ExtendedToFixedStr(Value, Decimals, false, true, false, false);
+  QString Text = ExtendedToFixedStr(Value, Decimals, {.TrimTrailingZeroes = true});
   if (std::isfinite(Value) && Value != 0) {
     const QString Kept = SignificantDigits(Text);
     if (Decimals >= 18) {
       // Full precision asked: keep all 18 significant digits the conversions
       // give, which the fixed form cannot for small magnitudes.
-      const QString Exp = ExtendedToExpStr(Value, 17, false, true, false);
+      const QString Exp = ExtendedToExpStr(Value, 17, {.TrimTrailingZeroes = true});
       if (Kept != SignificantDigits(Exp)) Text = Exp;
     } else if (Kept.isEmpty()) {
       // Never write a non-zero value as zero.
-      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), false, true, false);
+      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), {.TrimTrailingZeroes = true});
     }
   }
   WriteString(Ident, Text);
