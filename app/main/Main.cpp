@@ -21,6 +21,7 @@
 #include "General.Application.h"
 #include "General.DM.h"
 #include "General.DS.h"
+#include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.KeypadPanel.h"
@@ -169,6 +170,13 @@ void TMainForm::FormActivate() {
   // The saved preferences decide style, paper panel and position.
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
+  // A settings file that could not be read is said once, when the window is up.
+  if (const QString Message = FDM.StartupMessage(); !Message.isEmpty())
+    QTimer::singleShot(0, this, [Message] {
+      Guard([&] {
+        InfoMsg(Message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+      });
+    });
   UpdateStyle();
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
