@@ -83,7 +83,7 @@ void TMainForm::CreateMenus() {
 // --- Expression text and values ---------------------------------------------
 
 QString TMainForm::FixedText(Extended Value) const {
-  return ExtendedToFixedStr(Value, FKeypad->DPSpin()->value(), false, false, false, false);
+  return ExtendedToFixedStr(Value, FKeypad->DPSpin()->value());
 }
 
 void TMainForm::EnterValue(Extended Value) {
