@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTextBrowser>
@@ -38,7 +39,8 @@ THelpWindow* OpenHelpWindow() {
 
 TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
   for (const int Topic : {htMainWindow, htPaperTrail, htKeyboardShortcuts, htCustomConstantsMenu,
-                          htConfigureConstants}) {
+                          htConfigureConstants, htCustomConstants, htExpression, htPaperComments,
+                          htDescStats, htTimeBetween}) {
     EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
     EXPECT_EQ(HelpTopicUrl(Topic), QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)));
     EXPECT_GT(PageText(Topic).size(), 300) << Topic;
@@ -66,8 +68,10 @@ TEST_F(PlatformHelp, ShortcutsPageListsTheKeyMap) {
 
 TEST_F(PlatformHelp, PagesLinkOnlyToPagesThatExist) {
   InitPlatformResources();
-  for (const QString Name : {"index", "100050", "100100", "100235", "1310", "1320"}) {
-    QFile File(QStringLiteral(":/help/") + Name + QStringLiteral(".html"));
+  const QStringList Pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  EXPECT_TRUE(Pages.contains(QStringLiteral("index.html")));
+  for (const QString& Name : Pages) {
+    QFile File(QStringLiteral(":/help/") + Name);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
     const QString Html = QString::fromUtf8(File.readAll());
     qsizetype At = 0;
