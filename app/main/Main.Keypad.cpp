@@ -73,6 +73,7 @@ void TMainForm::CreateMenus() {
   NewItem(FInfoPM, "KeyboardShortcutsItem", QStringLiteral("&Keyboard Shortcuts"),
           &TMainForm::KeyboardShortcutsItemClick);
   NewItem(FInfoPM, "WhatsNewItem", QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick);
+  NewItem(FInfoPM, "About1", QStringLiteral("&About"), &TMainForm::AboutItemClick);
 
   FTrayPM = new QMenu(this);
   FTrayPM->setObjectName(QStringLiteral("TrayPM"));

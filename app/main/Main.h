@@ -31,6 +31,7 @@ class TDisplayLabel;
 class TPaperTrailList;
 class TGlobalHotKey;
 class TTrayIcon;
+class TNVXDescStats;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -175,6 +176,18 @@ class TMainForm : public QWidget {
   void PasteBtnClick();
   QMenu* HistoryPM() const { return FHistoryPM; }
 
+  // --- Tool dialogs 2: statistics, time between, expression, custom
+  // constants, paper comments, About (Main.Dialogs2.cpp) -------------------
+  void DescStatsItemClick();
+  void TimeBetweenItemClick();
+  void ExpressionBtnClick();
+  void PaperCommentsBtnClick();
+  void Configure1Click();
+  void AboutItemClick();
+  // The statistics kept from one opening of their dialog to the next.
+  TNVXDescStats& DescStats();
+  // --- end of tool dialogs 2 ----------------------------------------------
+
   QMenu* FnsPM() const { return FFnsPM; }
   QMenu* DivPM() const { return FDivPM; }
   QMenu* InfoPM() const { return FInfoPM; }
@@ -264,4 +277,6 @@ class TMainForm : public QWidget {
   std::unique_ptr<QFileDialog> FSaveDialog;
   std::unique_ptr<TGlobalHotKey> FHotKey;
   std::unique_ptr<TTrayIcon> FTrayIcon;
+  // Tool dialogs 2: shared, so that this header needs no statistics header.
+  std::shared_ptr<TNVXDescStats> FDescStats;
 };
