@@ -4,7 +4,9 @@
 // value the dialog returns.
 
 #include "Dlg.About.h"
+#include "Dlg.Expressions.h"
 #include "Main.h"
+#include "NVX.Calculator.h"
 #include "NVX.Math.DescStats.h"
 
 TNVXDescStats& TMainForm::DescStats() {
@@ -17,4 +19,24 @@ TNVXDescStats& TMainForm::DescStats() {
 
 void TMainForm::AboutItemClick() {
   ShowAbout(this);
+}
+
+void TMainForm::ExpressionBtnClick() {
+  FEquation = TrimExpressionText(FEquation);
+  QString Text = FEquation;
+  if (!ShowExpressionDialog(FDM, this, Text)) return;
+  FEquation = TrimExpressionText(Text);
+  // The evaluation's own steps stay off the paper trail: the expression
+  // is written as one line instead.
+  FPauseTrail = true;
+  Extended Result = 0;
+  try {
+    Result = Calculator().EvaluateStr(FEquation);
+  } catch (...) {
+    FPauseTrail = false;
+    throw;
+  }
+  FPauseTrail = false;
+  AddPaperLine(FEquation);
+  Calculator().SetValue(Result);
 }

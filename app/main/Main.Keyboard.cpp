@@ -281,6 +281,9 @@ void TMainForm::FormKeyPress(QKeyEvent* Event) {
     case 'P':
       PiBtnClick();
       break;
+    case 'Q':
+      ExpressionBtnClick();
+      break;
     case 'R':
       SqRootBtnClick();
       break;

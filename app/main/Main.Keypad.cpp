@@ -152,6 +152,11 @@ void TMainForm::CreateKeypad() {
       QStringLiteral("Toggle <b>Hyperbolic</b><br>Trigonometric Functions.<br>Shortcut: [H]"),
       &TMainForm::HypBtnClick);
   FHypBtn->setCheckable(true);
+  FExpressionBtn = NewKey(P, "ExpressionBtn", QStringLiteral("create-new"),
+                          QStringLiteral("Displays a Dialog with<br>the data that has<br>been "
+                                         "entered as an<br><b>editable expression</b>.<br>"
+                                         "Shortcut: [Q]"),
+                          &TMainForm::ExpressionBtnClick);
 
   FPowerBtn = NewKey(P, "PowerBtn", QStringLiteral("Power"),
                      QStringLiteral("Raise to the <b>Power</b><br>Shortcut: [^]"),

@@ -221,7 +221,7 @@ void TMainForm::UpdateLayout() {
   X = Place(FRadBtn, X, Top, FunctionKeyW);
   X = Place(FInvBtn, X, Top, FunctionKeyW);
   X = Place(FHypBtn, X, Top, WideFunctionKeyW);
-  Place(nullptr, X, Top, FunctionKeyW);  // Expression
+  Place(FExpressionBtn, X, Top, FunctionKeyW);
 
   Top += KeyH;
   X = Place(FPowerBtn, Left, Top, FunctionKeyW);

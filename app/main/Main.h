@@ -279,4 +279,6 @@ class TMainForm : public QWidget {
   std::unique_ptr<TTrayIcon> FTrayIcon;
   // Tool dialogs 2: shared, so that this header needs no statistics header.
   std::shared_ptr<TNVXDescStats> FDescStats;
+  TKeyButton* FExpressionBtn = nullptr;
+  TKeyButton* FPaperCommentsBtn = nullptr;
 };
