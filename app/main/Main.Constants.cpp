@@ -9,6 +9,7 @@
 #include "General.DS.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
+#include "Platform.Help.h"
 
 namespace {
 
@@ -98,6 +99,11 @@ void TMainForm::CreateConstantsMenu() {
   FConstantsPM->addSeparator();
   FCustomPM = FConstantsPM->addMenu(QStringLiteral("&Custom"));
   FCustomPM->setObjectName(QStringLiteral("CustomItem"));
+  SetHelpTopic(FCustomPM, htCustomConstantsMenu);
+  // The separator and the configure entry stay when the menu is rebuilt.
+  FCustomPM->addSeparator()->setData(100);
+  NewItem(FCustomPM, "Configure1", QStringLiteral("&Configure..."), &TMainForm::Configure1Click)
+      ->setData(100);
 }
 
 namespace {

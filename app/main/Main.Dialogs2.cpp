@@ -4,6 +4,7 @@
 // value the dialog returns.
 
 #include "Dlg.About.h"
+#include "Dlg.CustomConstants.h"
 #include "Dlg.Expressions.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
@@ -39,4 +40,8 @@ void TMainForm::ExpressionBtnClick() {
   FPauseTrail = false;
   AddPaperLine(FEquation);
   Calculator().SetValue(Result);
+}
+
+void TMainForm::Configure1Click() {
+  if (ShowCustomConstantsDialog(FDM, this)) BuildCustomConstantsMenu();
 }
