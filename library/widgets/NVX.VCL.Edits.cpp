@@ -135,7 +135,7 @@ void TNVXBaseEdit::UpdateValue() {
 }
 
 void TNVXBaseEdit::Commit() {
-  if (FNumeric && !FNull) {
+  if (!FNull && BoundsActive()) {
     // Bounds first: the text as typed is read, then forced or refused.
     TextToValue(text());
     if (ApplyBounds()) DisplayText();

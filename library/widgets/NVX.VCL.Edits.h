@@ -100,6 +100,7 @@ class TNVXBaseEdit : public QLineEdit {
     return true;
   }
   // Applies active bounds to the value; true when the value was changed.
+  virtual bool BoundsActive() const { return false; }
   virtual bool ApplyBounds() { return false; }
   // The negative-toggle key: negate a non-zero value; false when the kind
   // has no sign.
