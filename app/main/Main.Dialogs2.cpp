@@ -4,6 +4,7 @@
 // value the dialog returns.
 
 #include "Dlg.About.h"
+#include "Dlg.BetweenDates.h"
 #include "Dlg.CustomConstants.h"
 #include "Dlg.Expressions.h"
 #include "Main.h"
@@ -44,4 +45,12 @@ void TMainForm::ExpressionBtnClick() {
 
 void TMainForm::Configure1Click() {
   if (ShowCustomConstantsDialog(FDM, this)) BuildCustomConstantsMenu();
+}
+
+void TMainForm::TimeBetweenItemClick() {
+  Extended Value = 0;
+  QString UnitText;
+  if (!ShowTimeBetweenDialog(FDM, this, Value, UnitText)) return;
+  AddPaperLine(UnitText + QStringLiteral(": "));
+  EnterValue(Value);
 }

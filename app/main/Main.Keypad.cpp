@@ -56,6 +56,9 @@ void TMainForm::CreateMenus() {
   NewItem(FFnsPM, "LnGammaItem", QStringLiteral("&Ln of Gamma"), &TMainForm::LnGammaItemClick);
   NewItem(FFnsPM, "RandomItem", QStringLiteral("Ra&ndom Number"), &TMainForm::RandomItemClick);
   NewItem(FFnsPM, "SignItem", QStringLiteral("&Sign"), &TMainForm::SignItemClick);
+  FFnsPM->addSeparator();
+  NewItem(FFnsPM, "TimeBetweenItem", QStringLiteral("Time &Between"),
+          &TMainForm::TimeBetweenItemClick);
 
   FDivPM = new QMenu(this);
   FDivPM->setObjectName(QStringLiteral("DivPM"));

@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include "AppTest.h"
+#include "Dlg.BetweenDates.h"
+#include "NVX.Calendar.Globals.h"
+#include "NVX.Calculator.Engine.h"
 #include "Dlg.BetweenDates.Compute.h"
 
 namespace {
@@ -43,6 +52,99 @@ TEST(TimeBetween, UnitCaptions) {
   EXPECT_EQ(TimeUnitCaption(tuHours), QStringLiteral("Hours"));
   EXPECT_EQ(TimeUnitCaption(tuMinutes), QStringLiteral("Minutes"));
   EXPECT_EQ(TimeUnitCaption(tuSeconds), QStringLiteral("Seconds"));
+}
+
+}  // namespace
+
+namespace {
+
+class TimeBetweenDialog : public AppTest {
+ protected:
+  void Open(const std::function<void(TBetweenDatesForm&)>& Script) {
+    bool Opened = false;
+    OnNextModal([&](QWidget* Modal) {
+      auto* Form = qobject_cast<TBetweenDatesForm*>(Modal);
+      ASSERT_NE(Form, nullptr);
+      Opened = true;
+      QTRY_VERIFY(Form->isActiveWindow());
+      Script(*Form);
+      if (Form->isVisible()) Form->reject();
+    });
+    Item("TimeBetweenItem")->trigger();
+    EXPECT_TRUE(Opened);
+  }
+  static void Choose(QGroupBox* Group, int Index) {
+    QList<QRadioButton*> Buttons = Group->findChildren<QRadioButton*>();
+    QTest::mouseClick(Buttons.at(Index), Qt::LeftButton);
+  }
+};
+
+TEST_F(TimeBetweenDialog, OpensAtZeroDaysWithOnlyTheDatesEnabled) {
+  Open([](TBetweenDatesForm& F) {
+    EXPECT_EQ(F.windowTitle(), QStringLiteral("Time Between Calculation"));
+    EXPECT_EQ(F.Difference()->AsFloat(), 0.0L);
+    EXPECT_EQ(F.UnitType(), tuDays);
+    EXPECT_TRUE(F.FromDate()->isEnabled());
+    EXPECT_FALSE(F.FromTime()->isEnabled());
+    EXPECT_FALSE(F.ToTime()->isEnabled());
+    EXPECT_EQ(F.focusWidget(), F.FromDate());
+    EXPECT_TRUE(F.Difference()->ReadOnly());
+  });
+}
+
+TEST_F(TimeBetweenDialog, TypedDatesGiveDaysThenHoursAndTransferEntersThem) {
+  Type(QStringLiteral("2+"));
+  Open([](TBetweenDatesForm& F) {
+    // Typed in the user's short date format; leaving the field computes.
+    QTest::keyClicks(F.FromDate(), QStringLiteral("3/1/2021"));
+    QTest::keyClick(F.FromDate(), Qt::Key_Tab);
+    F.ToDate()->setFocus();
+    F.ToDate()->selectAll();
+    QTest::keyClicks(F.ToDate(), QStringLiteral("4/1/2021"));
+    QTest::keyClick(F.ToDate(), Qt::Key_Tab);
+    EXPECT_EQ(F.Difference()->AsFloat(), 31.0L);
+    Choose(F.UnitTypeRG(), 1);
+    EXPECT_EQ(F.Difference()->AsFloat(), 744.0L);
+    QTest::keyClick(&F, Qt::Key_Return);
+  });
+  const QStringList L = Lines();
+  EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Hours: "));
+  EXPECT_EQ(Engine().AsFloat(), 744.0L);
+  EXPECT_EQ(Form().Equation(), QStringLiteral("2+744.0000"));
+}
+
+TEST_F(TimeBetweenDialog, TimesAloneIgnoreTheDatesAndMayBeNegative) {
+  Open([](TBetweenDatesForm& F) {
+    Choose(F.CompareTypeRG(), 1);
+    EXPECT_FALSE(F.FromDate()->isEnabled());
+    EXPECT_TRUE(F.FromTime()->isEnabled());
+    F.FromDate()->SetAsDateTime(44256.0);
+    F.ToDate()->SetAsDateTime(44300.0);
+    F.FromTime()->SetAsDateTime(22.0 / 24);
+    F.ToTime()->SetAsDateTime(6.0 / 24);
+    Choose(F.UnitTypeRG(), 1);
+    EXPECT_EQ(F.Difference()->AsFloat(), -16.0L);
+    // Date and time together.
+    Choose(F.CompareTypeRG(), 2);
+    F.FromDate()->SetAsDateTime(44196.0);
+    F.ToDate()->SetAsDateTime(44197.0);
+    QTest::keyClick(&F, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(F.Difference()->AsFloat(), 8.0L);
+    // Clear starts over from now.
+    QTest::keyClick(&F, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(F.CompareType(), ctDate);
+    EXPECT_EQ(F.UnitType(), tuDays);
+    EXPECT_EQ(F.Difference()->AsFloat(), 0.0L);
+    EXPECT_EQ(F.focusWidget(), F.FromDate());
+  });
+}
+
+TEST_F(TimeBetweenDialog, CancelEntersNothing) {
+  Type(QStringLiteral("5"));
+  const QStringList Before = Lines();
+  Open([](TBetweenDatesForm& F) { QTest::keyClick(&F, Qt::Key_Escape); });
+  EXPECT_EQ(Lines(), Before);
+  EXPECT_EQ(Form().Equation(), QStringLiteral("5"));
 }
 
 }  // namespace
