@@ -6,6 +6,7 @@
 #include "Dlg.About.h"
 #include "Dlg.BetweenDates.h"
 #include "Dlg.CustomConstants.h"
+#include "Dlg.DescStats.h"
 #include "Dlg.Expressions.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
@@ -52,5 +53,13 @@ void TMainForm::TimeBetweenItemClick() {
   QString UnitText;
   if (!ShowTimeBetweenDialog(FDM, this, Value, UnitText)) return;
   AddPaperLine(UnitText + QStringLiteral(": "));
+  EnterValue(Value);
+}
+
+void TMainForm::DescStatsItemClick() {
+  Extended Value = 0;
+  QString StatText;
+  if (!ShowDescStatsDialog(FDM, this, DescStats(), Value, StatText)) return;
+  AddPaperLine(StatText);
   EnterValue(Value);
 }

@@ -57,6 +57,8 @@ void TMainForm::CreateMenus() {
   NewItem(FFnsPM, "RandomItem", QStringLiteral("Ra&ndom Number"), &TMainForm::RandomItemClick);
   NewItem(FFnsPM, "SignItem", QStringLiteral("&Sign"), &TMainForm::SignItemClick);
   FFnsPM->addSeparator();
+  NewItem(FFnsPM, "DescStatsItem", QStringLiteral("&Descriptive Statistics"),
+          &TMainForm::DescStatsItemClick);
   NewItem(FFnsPM, "TimeBetweenItem", QStringLiteral("Time &Between"),
           &TMainForm::TimeBetweenItemClick);
 

@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "AppTest.h"
+#include "Dlg.DescStats.h"
+#include "NVX.Calculator.Engine.h"
 #include "Dlg.DescStats.List.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Math.DescStats.h"
@@ -47,6 +57,133 @@ TEST_F(StatsList, WrittenValuesReadBackUnrounded) {
   EXPECT_EQ(Again.Sum(), Stats.Sum());
   EXPECT_EQ(Again.Maximum(), 2.0L);
   EXPECT_EQ(Again.Median(), 1.23456789L);
+}
+
+}  // namespace
+
+namespace {
+
+class DescStatsDialog : public AppTest {
+ protected:
+  void Open(const std::function<void(TDescStatsForm&)>& Script) {
+    bool Opened = false;
+    OnNextModal([&](QWidget* Modal) {
+      auto* Form = qobject_cast<TDescStatsForm*>(Modal);
+      ASSERT_NE(Form, nullptr);
+      Opened = true;
+      QTRY_VERIFY(Form->isActiveWindow());
+      Script(*Form);
+      if (Form->isVisible()) Form->reject();
+    });
+    Item("DescStatsItem")->trigger();
+    EXPECT_TRUE(Opened);
+  }
+  // Types into the list as the user does, Enter starting each new line.
+  static void TypeList(TDescStatsForm& F, const QStringList& Values) {
+    F.ValueList()->setFocus();
+    for (const QString& V : Values) {
+      QTest::keyClicks(F.ValueList(), V);
+      QTest::keyClick(F.ValueList(), Qt::Key_Return);
+    }
+  }
+  static const TNVXLabeledFloatEdit* Edit(TDescStatsForm& F, const char* Caption) {
+    return F.Field(QString::fromLatin1(Caption))->Edit;
+  }
+  static QRadioButton* Button(TDescStatsForm& F, const char* Caption) {
+    return F.Field(QString::fromLatin1(Caption))->Button;
+  }
+};
+
+TEST_F(DescStatsDialog, EnterInTheListStartsNewLinesAndUpdateComputes) {
+  Open([](TDescStatsForm& F) {
+    EXPECT_EQ(F.windowTitle(), QStringLiteral("Descriptive Statistics"));
+    EXPECT_EQ(F.focusWidget(), F.ValueList());
+    TypeList(F,
+             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("3")});
+    // Enter stayed in the list.
+    EXPECT_TRUE(F.isVisible());
+    EXPECT_EQ(F.ValueList()->toPlainText(), QStringLiteral("1\n2\n2\n3\n"));
+    QTest::keyClick(&F, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(F.NoValues()->AsInteger(), 4);
+    EXPECT_EQ(Edit(F, "Mean:")->AsFloat(), 2.0L);
+    EXPECT_EQ(Edit(F, "Median:")->AsFloat(), 2.0L);
+    EXPECT_EQ(Edit(F, "Mode:")->AsFloat(), 2.0L);
+    EXPECT_EQ(Edit(F, "Variance:")->text(), QStringLiteral("0.6667"));
+    EXPECT_TRUE(F.BadLinesLbl()->text().isEmpty());
+    EXPECT_TRUE(Button(F, "Mode:")->isVisible());
+  });
+}
+
+TEST_F(DescStatsDialog, AStatisticThatDoesNotExistLosesItsButton) {
+  Open([](TDescStatsForm& F) {
+    TypeList(F, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2")});
+    F.ComputeBtn()->click();
+    Button(F, "Mode:")->setChecked(true);
+    // 1, 2, 3: no value repeats, so there is no mode.
+    F.ValueList()->setPlainText(QStringLiteral("1\n2\n3"));
+    F.ComputeBtn()->click();
+    EXPECT_TRUE(Edit(F, "Mode:")->IsNull());
+    EXPECT_FALSE(Button(F, "Mode:")->isVisible());
+    EXPECT_TRUE(Button(F, "Mean:")->isChecked());
+    // A single value: no sample variance, but a population one.
+    F.ValueList()->setPlainText(QStringLiteral("5"));
+    F.ComputeBtn()->click();
+    EXPECT_FALSE(Button(F, "Variance:")->isVisible());
+    EXPECT_FALSE(Button(F, "Std Dev:")->isVisible());
+    QTest::mouseClick(F.DataTypeRG()->findChildren<QRadioButton*>().at(1), Qt::LeftButton);
+    EXPECT_TRUE(Button(F, "Variance:")->isVisible());
+    EXPECT_EQ(Edit(F, "Variance:")->AsFloat(), 0.0L);
+  });
+}
+
+TEST_F(DescStatsDialog, UnreadableLinesCountAsZeroAndAreShown) {
+  Open([](TDescStatsForm& F) {
+    F.ValueList()->setPlainText(QStringLiteral("4\nfour\n\n8"));
+    F.ComputeBtn()->click();
+    EXPECT_EQ(F.NoValues()->AsInteger(), 4);
+    EXPECT_EQ(Edit(F, "Mean:")->AsFloat(), 3.0L);
+    EXPECT_TRUE(F.BadLinesLbl()->text().contains(QStringLiteral("2 lines")));
+  });
+}
+
+TEST_F(DescStatsDialog, TransferReturnsTheSelectedStatisticAndTheListIsKept) {
+  Type(QStringLiteral("10+"));
+  Open([](TDescStatsForm& F) {
+    TypeList(F, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                 QStringLiteral("4.125")});
+    F.ComputeBtn()->click();
+    // Tab leaves the list, so Enter is Transfer again.
+    QTest::keyClick(F.ValueList(), Qt::Key_Tab);
+    EXPECT_NE(F.focusWidget(), F.ValueList());
+    QTest::mouseClick(Button(F, "3rd Quartile:"), Qt::LeftButton);
+    QTest::keyClick(F.focusWidget(), Qt::Key_Return);
+  });
+  const QStringList L = Lines();
+  EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("3rd Quartile: 3.5625"));
+  EXPECT_EQ(Engine().AsFloat(), 3.5625L);
+  EXPECT_EQ(Form().Equation(), QStringLiteral("10+3.5625"));
+
+  // The next opening shows the same values, unrounded, and their results.
+  Open([](TDescStatsForm& F) {
+    EXPECT_EQ(F.ValueList()->toPlainText(), QStringLiteral("1\n2\n3\n4.125"));
+    EXPECT_EQ(F.NoValues()->AsInteger(), 4);
+    EXPECT_EQ(Edit(F, "Mean:")->AsFloat(), 2.53125L);
+    QTest::keyClick(F.ValueList(), Qt::Key_Escape);
+  });
+}
+
+TEST_F(DescStatsDialog, ClearEmptiesTheStatisticsAtOnceAndCancelEntersNothing) {
+  Open([](TDescStatsForm& F) {
+    F.ValueList()->setPlainText(QStringLiteral("1\n2"));
+    F.ComputeBtn()->click();
+    QTest::keyClick(&F, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(F.NoValues()->AsInteger(), 0);
+    EXPECT_TRUE(Edit(F, "Mean:")->IsNull());
+    EXPECT_EQ(F.focusWidget(), F.ValueList());
+    F.CancelBtn()->click();
+  });
+  EXPECT_EQ(Form().DescStats().NoValues(), 0);
+  EXPECT_TRUE(Form().Equation().isEmpty());
 }
 
 }  // namespace
