@@ -4,11 +4,17 @@
 // value the dialog returns.
 
 #include "Dlg.About.h"
+#include "Dlg.Comments.h"
 #include "Dlg.BetweenDates.h"
 #include "Dlg.CustomConstants.h"
 #include "Dlg.DescStats.h"
 #include "Dlg.Expressions.h"
+#include "General.Comments.h"
+#include "General.DS.h"
 #include "Main.h"
+#include "NVX.Calendar.Globals.h"
+#include "NVX.Calculator.Engine.h"
+#include "NVX.Formatters.h"
 #include "NVX.Calculator.h"
 #include "NVX.Math.DescStats.h"
 
@@ -62,4 +68,12 @@ void TMainForm::DescStatsItemClick() {
   if (!ShowDescStatsDialog(FDM, this, DescStats(), Value, StatText)) return;
   AddPaperLine(StatText);
   EnterValue(Value);
+}
+
+void TMainForm::PaperCommentsBtnClick() {
+  TPaperComments& Comments = GeneralData().PaperComments;
+  if (!ShowCommentsDialog(FDM, this, Comments)) return;
+  for (const QString& Line : PaperCommentLines(Comments, SystemClock().Now(), FormatSettings()))
+    AddPaperLine(Line);
+  if (Comments.UseDivider) Engine().PaperLine();
 }

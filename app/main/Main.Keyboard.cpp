@@ -296,6 +296,9 @@ void TMainForm::FormKeyPress(QKeyEvent* Event) {
     case 'V':
       InvBtnClick();
       break;
+    case 'Y':
+      PaperCommentsBtnClick();
+      break;
     case '^':
       PowerBtnClick();
       break;

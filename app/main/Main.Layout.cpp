@@ -303,7 +303,8 @@ void TMainForm::UpdateLayout() {
   FPaperTrailLB->setGeometry(4, 4, ListWidth, qMin(ListHeight, qMax(0, PaperHeight - 6)));
   const int ButtonsLeft = 4 + ListWidth + 2;
   int ButtonTop = 4;
-  for (TKeyButton* Key : {FClearPaperBtn, FCopySelBtn, FCopyAllBtn, FTransferBtn, FSaveBtn}) {
+  for (TKeyButton* Key :
+       {FClearPaperBtn, FCopySelBtn, FCopyAllBtn, FTransferBtn, FSaveBtn, FPaperCommentsBtn}) {
     Place(Key, ButtonsLeft, ButtonTop, PaperKeyW);
     ButtonTop += KeyH;
   }

@@ -48,6 +48,11 @@ void TMainForm::CreatePaperPanel() {
       NewKey(P, "SaveBtn", QStringLiteral("save"),
              QStringLiteral("<b>Save</b> Paper Trail<br>to Text File.<br>Shortcut: [Ctrl-S]"),
              &TMainForm::SaveBtnClick);
+  FPaperCommentsBtn =
+      NewKey(P, "PaperCommentsBtn", QStringLiteral("comment-text"),
+             QStringLiteral("Allows you to insert<br><b>Paper Comments</b>, including<br>Title, "
+                            "Date/Time<br>stamp, user, etc.<br>Shortcut: [Y]"),
+             &TMainForm::PaperCommentsBtnClick);
 }
 
 void TMainForm::AddPaperLine(const QString& Text) {
