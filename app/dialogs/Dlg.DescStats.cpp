@@ -91,7 +91,9 @@ TDescStatsForm::TDescStatsForm(TGeneralDM& DM, TNVXDescStats& Stats, QWidget* Pa
       WriteStatsList(FStats, DM.DefFormatter().FloatFormatter()).join(QLatin1Char('\n')));
   FListEdited = false;
   FDataTypeGroup->button(FStats.StatsType() == stPopulation ? 1 : 0)->setChecked(true);
-  Compute();
+  // Kept values whose statistics fail (they overflow) must not lock the
+  // user out: the error is shown and the dialog opens to clear them.
+  Run([this] { Compute(); });
   SetFirstField(FValueList);
 }
 
@@ -150,14 +152,13 @@ void TDescStatsForm::Compute() {
                                DM().DefFormatter().FloatFormatter(), FStats));
     FListEdited = false;
   }
-  FNoValues->SetAsInteger(FStats.NoValues());
+  // The count of the list, which is known even when a statistic fails.
+  FNoValues->SetAsInteger(FStats.Count());
   FNoValues->DisplayText();
-  if (FStats.NoValues() == 0) {
-    // No data, no statistics: the fields are emptied rather than left
-    // showing results of values that are gone.
-    for (const TResultField& F : FResults) F.Edit->SetNull(true);
-    return;
-  }
+  // Emptied first: with no data, or when a statistic fails, no field may
+  // go on showing results of values that are gone.
+  for (const TResultField& F : FResults) F.Edit->SetNull(true);
+  if (FStats.Count() == 0) return;
   const auto Show = [this](const char* Name, Extended Value) {
     auto* Edit = MainPanel()->findChild<TNVXLabeledFloatEdit*>(QString::fromLatin1(Name));
     Edit->SetAsFloat(Value);
@@ -261,10 +262,11 @@ bool ShowDescStatsDialog(TGeneralDM& DM, QWidget* Parent, TNVXDescStats& Stats, 
   auto Form = std::make_unique<TDescStatsForm>(DM, Stats, Parent);
   StatText.clear();
   if (!Form->Execute()) return false;
-  Value = 0;
-  if (const TDescStatsForm::TResultField* F = Form->Selected()) {
-    Value = F->Edit->AsFloat();
-    StatText = F->Prefix + F->Edit->text();
-  }
+  // An empty field (no data, or a statistic that failed) has nothing to
+  // enter: the dialog closes without a value.
+  const TDescStatsForm::TResultField* F = Form->Selected();
+  if (!F || F->Edit->IsNull()) return false;
+  Value = F->Edit->AsFloat();
+  StatText = F->Prefix + F->Edit->text();
   return true;
 }

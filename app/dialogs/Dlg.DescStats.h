@@ -71,6 +71,7 @@ class TDescStatsForm : public TToolDialog {
 
 // Shows the dialog over Stats. On Transfer Value is the selected statistic,
 // StatText its label and text (such as "Mean: 2") and the result true;
-// otherwise StatText is empty and the result false.
+// otherwise (also when the selected field is empty) StatText is empty and
+// the result false.
 bool ShowDescStatsDialog(TGeneralDM& DM, QWidget* Parent, TNVXDescStats& Stats, Extended& Value,
                          QString& StatText);

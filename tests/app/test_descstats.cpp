@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "AppTest.h"
 #include "Dlg.DescStats.h"
+#include "General.Dlg.Msg.h"
 #include "NVX.Calculator.Engine.h"
 #include "Dlg.DescStats.List.h"
 #include "NVX.Formatters.Numeric.h"
@@ -172,7 +174,40 @@ TEST_F(DescStatsDialog, TransferReturnsTheSelectedStatisticAndTheListIsKept) {
   });
 }
 
-TEST_F(DescStatsDialog, ClearEmptiesTheStatisticsAtOnceAndCancelEntersNothing) {
+TEST_F(DescStatsDialog, ValuesTooLargeToSquareAreReportedAndTheDialogStaysOpen) {
+  Open([this](TDescStatsForm& F) {
+    F.ValueList()->setPlainText(QStringLiteral("1\n3"));
+    F.ComputeBtn()->click();
+    F.ValueList()->setPlainText(QStringLiteral("1E4900\n1E4900"));
+    QString Told;
+    OnNextModal([&Told](QWidget* Modal) {
+      if (auto* Box = qobject_cast<TMsgFormBase*>(Modal)) {
+        Told = Box->BodyLbl()->text();
+        Box->OkBtn()->click();
+      }
+    });
+    F.ComputeBtn()->click();
+    QTRY_VERIFY(!Told.isEmpty());
+    EXPECT_TRUE(F.isVisible());
+    // No result of the earlier values is left to be returned.
+    EXPECT_TRUE(Edit(F, "Mean:")->IsNull());
+    F.ExitBtn()->click();
+  });
+  EXPECT_TRUE(Form().Equation().isEmpty());
+  // The kept values fail again at the next opening, which still opens.
+  OnNextModal([](QWidget* Modal) {
+    if (auto* Box = qobject_cast<TMsgFormBase*>(Modal)) Box->OkBtn()->click();
+  });
+  Open([](TDescStatsForm& F) {
+    EXPECT_EQ(F.NoValues()->AsInteger(), 2);
+    // Smaller values compute again.
+    F.ValueList()->setPlainText(QStringLiteral("1\n3"));
+    F.ComputeBtn()->click();
+    EXPECT_EQ(Edit(F, "Mean:")->AsFloat(), 2.0L);
+  });
+}
+
+TEST_F(DescStatsDialog, ClearEmptiesTheStatisticsAtOnceAndTransferThenEntersNothing) {
   Open([](TDescStatsForm& F) {
     F.ValueList()->setPlainText(QStringLiteral("1\n2"));
     F.ComputeBtn()->click();
@@ -180,7 +215,8 @@ TEST_F(DescStatsDialog, ClearEmptiesTheStatisticsAtOnceAndCancelEntersNothing) {
     EXPECT_EQ(F.NoValues()->AsInteger(), 0);
     EXPECT_TRUE(Edit(F, "Mean:")->IsNull());
     EXPECT_EQ(F.focusWidget(), F.ValueList());
-    F.CancelBtn()->click();
+    // Nothing to return: Transfer enters nothing.
+    F.ExitBtn()->click();
   });
   EXPECT_EQ(Form().DescStats().NoValues(), 0);
   EXPECT_TRUE(Form().Equation().isEmpty());
