@@ -144,7 +144,7 @@ void TBetweenDatesForm::UpdateLayout() {
     W->adjustSize();
   FCompareTypeRG->adjustSize();
   FUnitTypeRG->adjustSize();
-  const int X = FDifference->EditLabel()->width() + 12;
+  const int X = FDifference->EditLabel()->sizeHint().width() + 12;
   FCompareTypeRG->move(8, 8);
   FFromDate->move(X, FCompareTypeRG->geometry().bottom() + 1 + 8);
   FFromTime->move(FFromDate->geometry().right() + 1 + 4, FFromDate->y());
@@ -152,6 +152,9 @@ void TBetweenDatesForm::UpdateLayout() {
   FToTime->move(FFromTime->x(), FToDate->y());
   FUnitTypeRG->move(8, FToDate->geometry().bottom() + 1 + 8);
   FDifference->move(X, FUnitTypeRG->geometry().bottom() + 1 + 8);
+  // The captions follow their edits at once, also before the first show.
+  for (auto* Edit : {FFromDate, FToDate}) Edit->Place();
+  FDifference->Place();
   const int Right = std::max({FCompareTypeRG->geometry().right(), FUnitTypeRG->geometry().right(),
                               FToTime->geometry().right(), FDifference->geometry().right()});
   FitClient(Right + 1 + 12, FDifference->geometry().bottom() + 1 + 8);

@@ -233,8 +233,12 @@ void TDescStatsForm::UpdateLayout() {
   for (QWidget* W : MainPanel()->findChildren<QWidget*>()) W->setFont(MainPanel()->font());
   FNoValues->adjustSize();
   FBadLinesLbl->adjustSize();
-  const int X = 8 + ListWidth + 16 + FResults[8].Edit->EditLabel()->width();
+  int LabelWidth = FNoValues->EditLabel()->sizeHint().width();
+  for (const TResultField& F : FResults)
+    LabelWidth = std::max(LabelWidth, F.Edit->EditLabel()->sizeHint().width());
+  const int X = 8 + ListWidth + 16 + LabelWidth;
   FNoValues->move(X, 8);
+  FNoValues->Place();
   FBadLinesLbl->move(FNoValues->geometry().right() + 1 + 4,
                      FNoValues->y() + (FNoValues->height() - FBadLinesLbl->height()) / 2);
   int Top = FNoValues->geometry().bottom() + 1 + 4;
@@ -242,6 +246,7 @@ void TDescStatsForm::UpdateLayout() {
   for (const TResultField& F : FResults) {
     F.Edit->adjustSize();
     F.Edit->move(X, Top);
+    F.Edit->Place();
     F.Button->adjustSize();
     F.Button->move(F.Edit->geometry().right() + 1 + 4,
                    Top + (F.Edit->height() - F.Button->height()) / 2);
