@@ -9,7 +9,9 @@ void PrintLine(const QString& Line) {
   std::fputc('\n', stdout);
 }
 
-void PrintField(const QString& Name, const QString& Value) { PrintLine(Name + ": " + Value); }
+void PrintField(const QString& Name, const QString& Value) {
+  PrintLine(Name + ": " + Value);
+}
 
 QString FormatValue(Extended Value) {
   char buf[64];
@@ -19,7 +21,8 @@ QString FormatValue(Extended Value) {
 
 void UsageError(const QString& Message) {
   std::fflush(stdout);
-  const QByteArray utf8 = ("abacant-cli: " + Message + "\n").toUtf8();
+  const QByteArray utf8 =
+      ("abacant-cli: " + Message + " (abacant-cli --help shows the usage)\n").toUtf8();
   std::fwrite(utf8.constData(), 1, utf8.size(), stderr);
   std::exit(2);
 }

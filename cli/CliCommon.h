@@ -12,8 +12,13 @@ void PrintLine(const QString& Line);
 void PrintField(const QString& Name, const QString& Value);
 // A value the way every command prints numbers (printf's %.21Lg).
 QString FormatValue(Extended Value);
-// Reports bad usage on standard error and ends the program with status 2.
+// Reports bad usage on standard error, on one line that points to --help,
+// and ends the program with status 2.
 [[noreturn]] void UsageError(const QString& Message);
+// The text of --help: commands, options, tokens, output lines, exit statuses.
+QString HelpText();
+// The text of --version.
+QString VersionText();
 // Splits "--name=value" into its parts; false when Arg is not of that form.
 bool SplitOption(const QString& Arg, QString& Name, QString& Value);
 

@@ -16,10 +16,19 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
-    if (!arg.startsWith(QLatin1String("--"))) {
+    if (!arg.startsWith(QLatin1String("--")) && arg != QLatin1String("-h")) {
       command = arg;
       ++i;
       break;
+    }
+    // --help and --version among the leading options answer at once.
+    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+      std::fputs(HelpText().toUtf8().constData(), stdout);
+      return 0;
+    }
+    if (arg == QLatin1String("--version")) {
+      std::fputs(VersionText().toUtf8().constData(), stdout);
+      return 0;
     }
     options << arg;
   }

@@ -589,7 +589,7 @@ void OpenProgramFile(const QString& FileName) {
 }  // namespace
 
 void TMainForm::ReadmeItemClick() {
-  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("Readme.txt"));
+  OpenProgramFile(ProgramFilePath(QStringLiteral("Readme.txt")));
 }
 
 void TMainForm::KeyboardShortcutsItemClick() {
@@ -597,7 +597,7 @@ void TMainForm::KeyboardShortcutsItemClick() {
 }
 
 void TMainForm::WhatsNewItemClick() {
-  OpenProgramFile(GeneralData().AppFolder + QStringLiteral("whatsnew.txt"));
+  OpenProgramFile(ProgramFilePath(QStringLiteral("whatsnew.txt")));
 }
 
 void TMainForm::DPSpinChange(int Value) {

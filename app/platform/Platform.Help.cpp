@@ -6,15 +6,50 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "Platform.HelpWindow.h"
-#include "Platform.Resources.h"
 
 namespace {
 constexpr const char* HelpTopicProperty = "abacantHelpTopic";
+
+// Topics that show another topic's page while they have none of their own.
+constexpr std::pair<int, int> SharedPages[] = {{htConfigureConstants, htCustomConstantsMenu}};
+
+QString PagePath(int Topic) {
+  return ProgramDataFolder() + QStringLiteral("/help/%1.html").arg(Topic);
+}
+
+// The topic whose page shows Topic; 0 when there is none.
+int PageTopic(int Topic) {
+  if (Topic <= 0) return 0;
+  if (QFileInfo::exists(PagePath(Topic))) return Topic;
+  for (const auto& [From, To] : SharedPages)
+    if (From == Topic && QFileInfo::exists(PagePath(To))) return To;
+  return 0;
+}
+
+QString FindProgramDataFolder() {
+  // Relative to the program, never an absolute path of the build machine,
+  // so that the build tree and a moved installation work alike.
+  const QDir Beside(QCoreApplication::applicationDirPath() +
+                    QStringLiteral("/" ABACANT_DATA_FROM_BIN));
+  if (Beside.exists(QStringLiteral("help"))) return Beside.absolutePath();
+  const QString Shared =
+      QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("abacant/help"),
+                             QStandardPaths::LocateDirectory);
+  if (!Shared.isEmpty()) return QFileInfo(Shared).absolutePath();
+  return Beside.absolutePath();
+}
+}  // namespace
+
+QString ProgramDataFolder() {
+  static const QString Folder = FindProgramDataFolder();
+  return Folder;
 }
 
 void SetHelpTopic(QWidget* Widget, int Topic) {
@@ -30,12 +65,12 @@ int HelpTopicOf(const QWidget* Widget) {
 }
 
 bool HasHelpTopic(int Topic) {
-  InitPlatformResources();
-  return Topic > 0 && QFile::exists(QStringLiteral(":/help/%1.html").arg(Topic));
+  return PageTopic(Topic) != 0;
 }
 
 QUrl HelpTopicUrl(int Topic) {
-  return QUrl(QStringLiteral("qrc:/help/%1.html").arg(HasHelpTopic(Topic) ? Topic : htMainWindow));
+  const int Page = PageTopic(Topic);
+  return QUrl::fromLocalFile(PagePath(Page ? Page : htMainWindow));
 }
 
 void ShowHelpTopic(int Topic, QWidget* Parent) {
@@ -56,7 +91,7 @@ void ShowHelpTopic(int Topic, QWidget* Parent) {
 }
 
 QString ProgramFilePath(const QString& FileName) {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(FileName);
+  return QDir(ProgramDataFolder()).filePath(FileName);
 }
 
 bool OpenWithDesktop(const QString& FilePath) {

@@ -1,5 +1,5 @@
 #pragma once
-// Help topics and the files shipped beside the program.
+// Help topics and the read-only files shipped with the program.
 
 #include <QString>
 #include <QUrl>
@@ -36,5 +36,10 @@ QUrl HelpTopicUrl(int Topic);
 void ShowHelpTopic(int Topic, QWidget* Parent = nullptr);
 // Opens a file with the desktop's default program; false when that failed.
 bool OpenWithDesktop(const QString& FilePath);
-// The path of a file in the program's folder ("Readme.txt", "whatsnew.txt").
+// The folder of the program's read-only files (the help pages in "help",
+// "Readme.txt", "whatsnew.txt"): share/abacant beside the program's bin
+// folder, which holds in the build tree as in any installed tree; else the
+// first "abacant" folder of the desktop's data folders. No trailing separator.
+QString ProgramDataFolder();
+// The path of a file in that folder ("Readme.txt", "whatsnew.txt").
 QString ProgramFilePath(const QString& FileName);

@@ -1,6 +1,7 @@
 #include "Platform.HelpWindow.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QStyle>
 #include <QTextBrowser>
@@ -22,7 +23,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   FBrowser = new QTextBrowser(this);
   FBrowser->setOpenExternalLinks(true);
-  FBrowser->setSearchPaths({QStringLiteral(":/help")});
+  FBrowser->setSearchPaths({ProgramDataFolder() + QStringLiteral("/help")});
 
   QAction* Contents =
       Bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Contents"));
@@ -38,8 +39,9 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Close->setShortcut(QKeySequence(Qt::Key_Escape));
   addAction(Close);
 
-  connect(Contents, &QAction::triggered, this,
-          [this] { ShowPage(QUrl(QStringLiteral("qrc:/help/index.html"))); });
+  connect(Contents, &QAction::triggered, this, [this] {
+    ShowPage(QUrl::fromLocalFile(ProgramFilePath(QStringLiteral("help/index.html"))));
+  });
   connect(Back, &QAction::triggered, FBrowser, &QTextBrowser::backward);
   connect(Forward, &QAction::triggered, FBrowser, &QTextBrowser::forward);
   connect(FBrowser, &QTextBrowser::backwardAvailable, Back, &QAction::setEnabled);
@@ -51,6 +53,16 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
 }
 
 void THelpWindow::ShowPage(const QUrl& Page) {
+  if (Page.isLocalFile() && !QFileInfo::exists(Page.toLocalFile())) {
+    // A broken installation: say where the pages were looked for rather
+    // than show an empty window.
+    FBrowser->setHtml(
+        QStringLiteral("<h3>The help pages are missing</h3><p>They belong in the folder "
+                       "<em>%1</em>, which is part of the installation of Abacant. "
+                       "Installing the program again brings them back.</p>")
+            .arg(QFileInfo(Page.toLocalFile()).absolutePath().toHtmlEscaped()));
+    return;
+  }
   if (FBrowser->source() != Page) FBrowser->setSource(Page);
 }
 

@@ -5,7 +5,6 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void RegisterResources() {
   Q_INIT_RESOURCE(pictures);
-  Q_INIT_RESOURCE(help);
 }
 
 void InitPlatformResources() {

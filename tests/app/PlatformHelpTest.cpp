@@ -1,4 +1,4 @@
-// The help: pages shipped in the program, opened at a topic number in the
+// The help: pages shipped with the program, opened at a topic number in the
 // program's own help window.
 
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -13,7 +14,6 @@
 
 #include "Platform.Help.h"
 #include "Platform.HelpWindow.h"
-#include "Platform.Resources.h"
 #include "PlatformTestApp.h"
 
 class PlatformHelp : public PlatformAppTest {};
@@ -21,8 +21,7 @@ class PlatformHelp : public PlatformAppTest {};
 namespace {
 
 QString PageText(int Topic) {
-  InitPlatformResources();
-  QFile File(HelpTopicUrl(Topic).toString().mid(3));  // "qrc:/help/..." -> ":/help/..."
+  QFile File(HelpTopicUrl(Topic).toLocalFile());
   if (!File.open(QIODevice::ReadOnly)) return QString();
   QTextDocument Doc;
   Doc.setHtml(QString::fromUtf8(File.readAll()));
@@ -42,9 +41,10 @@ TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
                           htConfigureConstants, htCustomConstants, htExpression, htPaperComments,
                           htDescStats, htTimeBetween}) {
     EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
-    EXPECT_EQ(HelpTopicUrl(Topic), QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)));
     EXPECT_GT(PageText(Topic).size(), 300) << Topic;
   }
+  EXPECT_EQ(HelpTopicUrl(htPaperTrail),
+            QUrl::fromLocalFile(ProgramDataFolder() + QStringLiteral("/help/100100.html")));
   // A topic without a page of its own opens the main window's page.
   for (const int Topic : {0, -1, 1311, 999999999})
     EXPECT_EQ(HelpTopicUrl(Topic), HelpTopicUrl(htMainWindow)) << Topic;
@@ -67,19 +67,18 @@ TEST_F(PlatformHelp, ShortcutsPageListsTheKeyMap) {
 }
 
 TEST_F(PlatformHelp, PagesLinkOnlyToPagesThatExist) {
-  InitPlatformResources();
-  const QStringList Pages = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+  const QDir Help(ProgramDataFolder() + QStringLiteral("/help"));
+  const QStringList Pages = Help.entryList({QStringLiteral("*.html")}, QDir::Files);
   EXPECT_TRUE(Pages.contains(QStringLiteral("index.html")));
   for (const QString& Name : Pages) {
-    QFile File(QStringLiteral(":/help/") + Name);
+    QFile File(Help.filePath(Name));
     ASSERT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
     const QString Html = QString::fromUtf8(File.readAll());
     qsizetype At = 0;
     while ((At = Html.indexOf(QStringLiteral("href=\""), At)) >= 0) {
       At += 6;
       const QString Target = Html.mid(At, Html.indexOf(QLatin1Char('"'), At) - At);
-      EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + Target))
-          << Name.toStdString() << " -> " << Target.toStdString();
+      EXPECT_TRUE(Help.exists(Target)) << Name.toStdString() << " -> " << Target.toStdString();
     }
   }
 }
@@ -119,8 +118,26 @@ TEST_F(PlatformHelp, TopicsOfWidgetsComeFromTheNearestParent) {
   EXPECT_EQ(HelpTopicOf(nullptr), 0);
 }
 
-TEST_F(PlatformHelp, ProgramFilesSitBesideTheExecutable) {
-  EXPECT_EQ(ProgramFilePath(QStringLiteral("Readme.txt")),
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Readme.txt"));
+// The build tree keeps the installed layout: the program's files are found
+// in share/abacant beside the folder of the executable, by a relative path.
+TEST_F(PlatformHelp, ProgramFilesAreFoundBesideTheBinFolder) {
+  const QString Folder = ProgramDataFolder();
+  EXPECT_EQ(QFileInfo(Folder).fileName(), QStringLiteral("abacant"));
+  EXPECT_EQ(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/abacant"))
+                .absolutePath(),
+            Folder);
+  for (const char* Name : {"Readme.txt", "whatsnew.txt", "help/index.html"}) {
+    EXPECT_EQ(ProgramFilePath(QString::fromLatin1(Name)), Folder + QLatin1Char('/') + Name);
+    EXPECT_TRUE(QFileInfo::exists(ProgramFilePath(QString::fromLatin1(Name)))) << Name;
+  }
   EXPECT_FALSE(OpenWithDesktop(QStringLiteral("/nonexistent/folder/whatsnew.txt")));
+}
+
+TEST_F(PlatformHelp, AMissingPageSaysWhereItWasLookedFor) {
+  THelpWindow Window;
+  Window.ShowPage(QUrl::fromLocalFile(QStringLiteral("/nonexistent/share/abacant/help/1.html")));
+  const QString Text = Window.Browser()->toPlainText();
+  EXPECT_TRUE(Text.contains(QStringLiteral("missing"))) << Text.toStdString();
+  EXPECT_TRUE(Text.contains(QStringLiteral("/nonexistent/share/abacant/help")))
+      << Text.toStdString();
 }
