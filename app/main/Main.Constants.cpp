@@ -102,8 +102,10 @@ void TMainForm::CreateConstantsMenu() {
   SetHelpTopic(FCustomPM, htCustomConstantsMenu);
   // The separator and the configure entry stay when the menu is rebuilt.
   FCustomPM->addSeparator()->setData(100);
-  NewItem(FCustomPM, "Configure1", QStringLiteral("&Configure..."), &TMainForm::Configure1Click)
-      ->setData(100);
+  QAction* Configure = NewItem(FCustomPM, "Configure1", QStringLiteral("&Configure..."),
+                               &TMainForm::Configure1Click);
+  Configure->setData(100);
+  InstallCustomMenuHelp(Configure);
 }
 
 namespace {

@@ -3,6 +3,11 @@
 // and, when the user confirms, writes the paper-trail lines and enters the
 // value the dialog returns.
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
 #include "Dlg.About.h"
 #include "Dlg.Comments.h"
 #include "Dlg.BetweenDates.h"
@@ -17,6 +22,47 @@
 #include "NVX.Formatters.h"
 #include "NVX.Calculator.h"
 #include "NVX.Math.DescStats.h"
+#include "Platform.Help.h"
+#include "General.Application.h"
+
+namespace {
+
+// The help topic of a menu entry that has a page of its own.
+constexpr const char* ItemHelpTopic = "abacantItemHelpTopic";
+
+// F1 in the Custom submenu opens the page of the entry under the mouse or
+// keyboard, or the submenu's own page.
+class TMenuHelp : public QObject {
+ public:
+  TMenuHelp(QMenu* Menu, QWidget* Owner) : QObject(Menu), FMenu(Menu), FOwner(Owner) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched != FMenu || Event->type() != QEvent::KeyPress ||
+        static_cast<QKeyEvent*>(Event)->key() != Qt::Key_F1)
+      return false;
+    const QAction* Item = FMenu->activeAction();
+    const QVariant ItemTopic = Item ? Item->property(ItemHelpTopic) : QVariant();
+    const int Topic = ItemTopic.isValid() ? ItemTopic.toInt() : HelpTopicOf(FMenu);
+    // The menus close first, so the help window comes to the front.
+    for (QWidget* Popup = QApplication::activePopupWidget(); Popup;
+         Popup = QApplication::activePopupWidget())
+      Popup->close();
+    Guard([&] { ShowHelpTopic(Topic, FOwner); });
+    return true;
+  }
+
+ private:
+  QMenu* FMenu;
+  QWidget* FOwner;
+};
+
+}  // namespace
+
+void TMainForm::InstallCustomMenuHelp(QAction* ConfigureItem) {
+  ConfigureItem->setProperty(ItemHelpTopic, htConfigureConstants);
+  FCustomPM->installEventFilter(new TMenuHelp(FCustomPM, this));
+}
 
 TNVXDescStats& TMainForm::DescStats() {
   if (!FDescStats) {

@@ -184,6 +184,8 @@ class TMainForm : public QWidget {
   void PaperCommentsBtnClick();
   void Configure1Click();
   void AboutItemClick();
+  // F1 in the Custom submenu opens its page, or that of "&Configure...".
+  void InstallCustomMenuHelp(QAction* ConfigureItem);
   // The statistics kept from one opening of their dialog to the next.
   TNVXDescStats& DescStats();
   // --- end of tool dialogs 2 ----------------------------------------------

@@ -14,6 +14,8 @@
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
 #include "NVX.Calculator.Engine.h"
+#include "Platform.Help.h"
+#include "Platform.HelpWindow.h"
 
 namespace {
 
@@ -140,6 +142,28 @@ TEST_F(CustomConstantsDialog, AFailedWriteIsReportedAndChangesNothing) {
   EXPECT_TRUE(Told.contains(QStringLiteral("customconsts.cfg"))) << Told.toStdString();
   EXPECT_EQ(GeneralData().CustomConstants.at(0), QStringLiteral("Constant 1=0"));
   EXPECT_EQ(MenuCaptions(), QStringList{QStringLiteral("&Configure...")});
+}
+
+TEST_F(CustomConstantsDialog, F1InTheCustomSubmenuOpensItsPages) {
+  const auto HelpPage = []() -> QUrl {
+    for (QWidget* W : QApplication::topLevelWidgets())
+      if (auto* Help = qobject_cast<THelpWindow*>(W); Help && Help->isVisible())
+        return Help->CurrentPage();
+    return QUrl();
+  };
+  QMenu* Menu = FForm->CustomPM();
+  Menu->popup(QPoint(10, 10));
+  QTRY_VERIFY(Menu->isVisible());
+  QTest::keyClick(Menu, Qt::Key_F1);
+  EXPECT_FALSE(Menu->isVisible());
+  EXPECT_EQ(HelpPage(), HelpTopicUrl(htCustomConstantsMenu));
+
+  Menu->popup(QPoint(10, 10));
+  QTRY_VERIFY(Menu->isVisible());
+  Menu->setActiveAction(Item("Configure1"));
+  QTest::keyClick(Menu, Qt::Key_F1);
+  EXPECT_EQ(HelpPage(), HelpTopicUrl(htConfigureConstants));
+  EXPECT_NE(HelpTopicUrl(htConfigureConstants), HelpTopicUrl(htCustomConstantsMenu));
 }
 
 }  // namespace
