@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -109,8 +111,36 @@ void TToolDialog::BindEdit(TNVXBaseEdit* Edit) {
   Edit->SetStoreValue(false);
 }
 
+void TToolDialog::SetHint(QWidget* Widget, const QString& Hint) {
+  FHints.emplace_back(Widget, Hint);
+  ApplyHint(Widget, Hint);
+}
+
 void TToolDialog::SetExitCaption(const QString& Caption) {
   FExitBtn->setText(Caption);
+}
+
+QGroupBox* TToolDialog::NewReturnGroup(const QStringList& Items) {
+  auto* Group = new QGroupBox(QStringLiteral("Return Value"), FMainPanel);
+  Group->setObjectName(QStringLiteral("ReturnRG"));
+  auto* Layout = new QVBoxLayout(Group);
+  for (const QString& Item : Items) Layout->addWidget(new QRadioButton(Item, Group));
+  SetItemIndex(Group, 0);
+  SetHint(Group, QStringLiteral("Choose which Float to Return"));
+  Group->adjustSize();
+  return Group;
+}
+
+int TToolDialog::ItemIndex(const QGroupBox* Group) {
+  const auto Buttons = Group->findChildren<QRadioButton*>();
+  for (int I = 0; I < Buttons.size(); ++I)
+    if (Buttons[I]->isChecked()) return I;
+  return -1;
+}
+
+void TToolDialog::SetItemIndex(QGroupBox* Group, int Index) {
+  const auto Buttons = Group->findChildren<QRadioButton*>();
+  if (Index >= 0 && Index < Buttons.size()) Buttons[Index]->setChecked(true);
 }
 
 void TToolDialog::Run(const std::function<void()>& Handler) {
@@ -120,6 +150,14 @@ void TToolDialog::Run(const std::function<void()>& Handler) {
 void TToolDialog::FitClient(int ClientWidth, int PanelHeight) {
   const int Width = std::max(ClientWidth, FToolBar->sizeHint().width());
   FMainPanel->setFixedSize(Width, PanelHeight);
+}
+
+void TToolDialog::FitField(QWidget* Field, int Width) {
+  Field->resize(Width, Field->sizeHint().height());
+}
+
+int TToolDialog::CaptionWidth(const QWidget* Label) {
+  return Label->sizeHint().width();
 }
 
 bool TToolDialog::Execute() {
@@ -202,6 +240,7 @@ void TToolDialog::HelpBtnClick() {
 
 void TToolDialog::ExitBtnClick() {
   if (auto* Edit = qobject_cast<TNVXBaseEdit*>(focusWidget())) Edit->DoExit();
+  ValidateTransfer();
   accept();
 }
 

@@ -125,6 +125,8 @@ bool TMainForm::FormKeyDown(QKeyEvent* Event) {
     PasteBtnClick();
   } else if (Mods == Qt::ShiftModifier && Key == Qt::Key_F1) {
     HelpBtnClick();
+  } else if (Mods == Qt::AltModifier && Key == Qt::Key_D) {
+    FDMSBtn->click();
   } else if (Mods == Qt::AltModifier && (Key == Qt::Key_2 || Key == Qt::Key_H || Key == Qt::Key_I ||
                                          Key == Qt::Key_K || Key == Qt::Key_P)) {
     switch (Key) {

@@ -57,6 +57,10 @@ void TMainForm::CreateMenus() {
   NewItem(FFnsPM, "RandomItem", QStringLiteral("Ra&ndom Number"), &TMainForm::RandomItemClick);
   NewItem(FFnsPM, "SignItem", QStringLiteral("&Sign"), &TMainForm::SignItemClick);
   FFnsPM->addSeparator();
+  NewItem(FFnsPM, "FractionsItem", QStringLiteral("Fract&ions"), &TMainForm::FractionsItemClick);
+  NewItem(FFnsPM, "HexadecimalItem", QStringLiteral("&Hexadecimal"),
+          &TMainForm::HexadecimalItemClick);
+  NewItem(FFnsPM, "RoundItem", QStringLiteral("&Round to N Places..."), &TMainForm::RoundItemClick);
   NewItem(FFnsPM, "DescStatsItem", QStringLiteral("&Descriptive Statistics"),
           &TMainForm::DescStatsItemClick);
   NewItem(FFnsPM, "TimeBetweenItem", QStringLiteral("Time &Between"),
@@ -228,6 +232,9 @@ void TMainForm::CreateKeypad() {
   FFunctionBtn = NewKey(P, "FunctionBtn", QStringLiteral("Functions"),
                         QStringLiteral("Additional <b>Functions</b><br>Shortcut: [F]"),
                         &TMainForm::FunctionBtnClick);
+  FDMSBtn = NewKey(P, "DMSBtn", QStringLiteral("DMS"),
+                   QStringLiteral("Enter <b>Degrees/<br>Minutes/Seconds</b>.<br>Shortcut: [Alt-D]"),
+                   &TMainForm::DMSBtnClick);
   FLeftBracketBtn =
       NewKey(P, "LeftBracketBtn", QString(), QString(), &TMainForm::LeftBracketBtnClick);
   FLeftBracketBtn->SetCaption(QStringLiteral("("));

@@ -266,7 +266,7 @@ void TMainForm::UpdateLayout() {
   X = Place(FPointBtn, X, Top, DigitKeyW);
   X = Place(FChangeSignBtn, X, Top, DigitKeyW);
   X = Place(FSubtractBtn, X + 2, Top, DigitKeyW);
-  X = Place(nullptr, X, Top, FunctionKeyW);  // DMS
+  X = Place(FDMSBtn, X, Top, FunctionKeyW);
   X = Place(FFunctionBtn, X, Top, LargeKeyW);
   Place(FMemoryRecallBtn, X + 2, Top, FunctionKeyW);
 

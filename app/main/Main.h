@@ -190,6 +190,15 @@ class TMainForm : public QWidget {
   TNVXDescStats& DescStats();
   // --- end of tool dialogs 2 ----------------------------------------------
 
+  // --- Tool dialogs: fractions, hexadecimal, rounding, DMS (Main.Dialogs) ---
+  void FractionsItemClick();
+  void HexadecimalItemClick();
+  void RoundItemClick();
+  void DMSBtnClick();
+  // The places the Round dialog returned last.
+  int RoundDP() const { return FRoundDP; }
+  // --- end of the tool dialogs ---------------------------------------------
+
   QMenu* FnsPM() const { return FFnsPM; }
   QMenu* DivPM() const { return FDivPM; }
   QMenu* InfoPM() const { return FInfoPM; }
@@ -261,6 +270,7 @@ class TMainForm : public QWidget {
              *FMultiplyBtn = nullptr, *FDivideBtn = nullptr, *FPiBtn = nullptr, *FEBtn = nullptr;
   TKeyButton *FAllClearBtn = nullptr, *FClearBtn = nullptr, *FConstantsBtn = nullptr,
              *FBackSpaceBtn = nullptr, *FChangeSignBtn = nullptr, *FFunctionBtn = nullptr;
+  TKeyButton* FDMSBtn = nullptr;  // tool dialogs
   TKeyButton *FLeftBracketBtn = nullptr, *FRightBracketBtn = nullptr, *FExpBtn = nullptr,
              *FEqualsBtn = nullptr;
   TKeyButton *FMemoryClearBtn = nullptr, *FMemoryAddBtn = nullptr, *FMemorySubtractBtn = nullptr,
