@@ -358,7 +358,8 @@ QUrl ShownHelpPage() {
 TEST_F(ToolDialogTest, F1AndTheHelpButtonOpenEachDialogsOwnTopic) {
   for (const int Topic : {htFractions, htHexadecimal, htDMS, htRound}) {
     EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
-    EXPECT_EQ(HelpTopicUrl(Topic), QUrl(QStringLiteral("qrc:/help/%1.html").arg(Topic)));
+    EXPECT_EQ(HelpTopicUrl(Topic), QUrl::fromLocalFile(ProgramDataFolder() +
+                                                       QStringLiteral("/help/%1.html").arg(Topic)));
   }
   auto Check = [this](int Topic) {
     return [this, Topic](TToolDialog& D) {
