@@ -87,6 +87,8 @@ void TCommentForm::ClearBtnClick() {
   TPaperComments Cleared;
   Cleared.UseDivider = true;
   SetComments(Cleared);
+  // Alt+L leaves the focus on Clear, as a click does.
+  ClearBtn()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TCommentForm::UpdatePreferences() {

@@ -87,7 +87,8 @@ TEST_F(CommentsDialog, ADividerAloneAddsJustTheDivider) {
     EXPECT_TRUE(F.DividerCB()->isChecked());
     EXPECT_FALSE(F.TitleCB()->isChecked());
     EXPECT_TRUE(F.Author()->text().isEmpty());
-    F.ExitBtn()->click();
+    EXPECT_EQ(F.focusWidget(), F.ClearBtn());
+    QTest::keyClick(F.focusWidget(), Qt::Key_Return);
   });
   const QStringList L = Lines();
   EXPECT_EQ(L.mid(L.size() - 2), (QStringList{QStringLiteral("marker"), Line}));
