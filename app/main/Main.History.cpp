@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <limits>
 
 #include "General.Application.h"
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "Main.KeyButton.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
@@ -52,7 +55,7 @@ void TMainForm::BuildHistoryMenu() {
 
 void TMainForm::HistoryBtnClick() {
   BuildHistoryMenu();
-  OpenDropDown(FHistoryBtn, FHistoryPM);
+  OpenDropDown(KeyButton(TNVXKey::History), FHistoryPM);
 }
 
 void TMainForm::MRUClick(QAction* Item) {
@@ -69,19 +72,23 @@ void TMainForm::MRUClearClick() {
 }
 
 void TMainForm::CopyBtnClick() {
-  QGuiApplication::clipboard()->setText(FValueDisplay->text());
+  QGuiApplication::clipboard()->setText(FKeypad->ValueDisplay()->text());
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 
 void TMainForm::CopyMemoryBtnClick() {
-  QGuiApplication::clipboard()->setText(FMemoryDisplay->text());
+  QGuiApplication::clipboard()->setText(FKeypad->MemoryDisplay()->text());
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 
 void TMainForm::PasteBtnClick() {
   const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
   if (!Data || !Data->hasText()) return;
-  const Extended Value = TextToExtended(Data->text());
+  const QString Text = Data->text();
+  // A number beyond the range enters as the overflow error, not as 0.
+  const Extended Value = TextExceedsExtended(Text, FormatSettings())
+                             ? std::numeric_limits<Extended>::infinity()
+                             : TextToExtended(Text);
   AddPaperLine(QStringLiteral("Paste from Clipboard"));
   EnterValue(Value);
 }

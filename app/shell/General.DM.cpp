@@ -8,7 +8,9 @@
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.Folders.h"
+#include "NVX.Exceptions.h"
 #include "NVX.VCL.StoreCtrls.h"
+#include "NVX.VCL.TextFiles.h"
 #include "NVX.VCL.UICtrls.h"
 
 TGeneralDMEnvironment PlatformEnvironment() {
@@ -54,7 +56,18 @@ void TGeneralDM::DataModuleCreate(const TGeneralDMEnvironment& Environment) {
   FStoreCtrl->SetIniFile(PreferenceFileNameFor(Data.DataFolder, Data.UserName));
 
   const QString ConstantsFile = CustomConstantsFileName();
-  if (QFileInfo::exists(ConstantsFile)) Data.CustomConstants = LoadCustomConstants(ConstantsFile);
+  QString Text;
+  switch (NVXReadTextFileChecked(ConstantsFile, Text, FConstantsReadError)) {
+    case TNVXReadResult::Read:
+      Data.CustomConstants = NVXSplitLines(Text);
+      break;
+    case TNVXReadResult::Failed:
+      FConstantsReadError = QStringLiteral("The file \"%1\" could not be read: %2")
+                                .arg(QDir::toNativeSeparators(ConstantsFile), FConstantsReadError);
+      break;
+    case TNVXReadResult::Missing:
+      break;
+  }
   PadCustomConstants(Data.CustomConstants, CustomConstantsMin);
   Data.PaperComments.Author = Data.UserName;
 }
@@ -68,7 +81,26 @@ QString TGeneralDM::CustomConstantsFileName() const {
 }
 
 void TGeneralDM::SaveCustomConstants() {
+  if (!FConstantsReadError.isEmpty())
+    throw Exception(FConstantsReadError +
+                    QStringLiteral(". It holds constants this program could not read, so it is "
+                                   "not overwritten."));
   ::SaveCustomConstants(CustomConstantsFileName(), GeneralData().CustomConstants);
+}
+
+QString TGeneralDM::StartupMessage() const {
+  QStringList Parts;
+  const QString Preferences = FStoreCtrl->ReadError();
+  if (!Preferences.isEmpty())
+    Parts << Preferences + QStringLiteral(
+                               ". The program runs with the default settings and will not "
+                               "overwrite that file; mend it and start again to use it.");
+  if (!FConstantsReadError.isEmpty())
+    Parts << FConstantsReadError +
+                 QStringLiteral(
+                     ". The custom constants start empty and that file will not be "
+                     "overwritten.");
+  return Parts.join(QStringLiteral("\n\n"));
 }
 
 void TGeneralDM::Close() {

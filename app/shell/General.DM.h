@@ -59,8 +59,15 @@ class TGeneralDM {
   QString PreferenceFileName() const;
   QString CustomConstantsFileName() const;
   // Writes the shared custom constants list to its file (replacing it).
-  // Throws Exception naming the file when that fails.
+  // Throws Exception naming the file when that fails, and when the file was
+  // there at start but could not be read: it is then never overwritten.
   void SaveCustomConstants();
+
+  // What the user must be told once the window is up: a preference or
+  // constants file that exists but could not be read (the program then runs
+  // with defaults and leaves that file alone). Empty when all is well. Read
+  // it after the preferences have been loaded.
+  QString StartupMessage() const;
 
   // Writes the preference file to disk and closes the store. Throws
   // Exception naming the file when the write fails.
@@ -79,6 +86,8 @@ class TGeneralDM {
   std::unique_ptr<TNVXUICtrl> FDefUICtrl;
   std::unique_ptr<TNVXCalculator> FNVXCalculator;
   std::unique_ptr<TNVXStoreCtrl> FStoreCtrl;
+  // Why the custom constants file could not be read at start.
+  QString FConstantsReadError;
 };
 
 // The application's settings of the shared UI settings object.
