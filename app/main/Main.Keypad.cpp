@@ -69,6 +69,8 @@ void TMainForm::CreateMenus() {
   NewItem(FInfoPM, "ReadmeItem", QStringLiteral("&Readme"), &TMainForm::ReadmeItemClick);
   NewItem(FInfoPM, "KeyboardShortcutsItem", QStringLiteral("&Keyboard Shortcuts"),
           &TMainForm::KeyboardShortcutsItemClick);
+  NewItem(FInfoPM, "CheckForUpdatesItem", QStringLiteral("&Check for Updates"),
+          &TMainForm::CheckForUpdatesItemClick);
   NewItem(FInfoPM, "WhatsNewItem", QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick);
   NewItem(FInfoPM, "About1", QStringLiteral("&About"), &TMainForm::AboutItemClick);
 
@@ -177,6 +179,8 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return PaperCommentsBtnClick();
     case TNVXKey::DMS:
       return DMSBtnClick();
+    case TNVXKey::Options:
+      return Options1Click();
     case TNVXKey::Exit:
       close();
       return;

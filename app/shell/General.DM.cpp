@@ -1,10 +1,13 @@
 #include "General.DM.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "General.CustomConstants.h"
 #include "General.DS.h"
+#include "General.Preferences.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.Folders.h"
@@ -33,7 +36,8 @@ TGeneralDM::TGeneralDM(const TGeneralDMEnvironment& Environment)
     : FDefFormatter(std::make_unique<TNVXFormatter>()),
       FDefUICtrl(std::make_unique<TNVXUICtrl>()),
       FNVXCalculator(std::make_unique<TNVXCalculator>()),
-      FStoreCtrl(std::make_unique<TNVXStoreCtrl>()) {
+      FStoreCtrl(std::make_unique<TNVXStoreCtrl>()),
+      FHttpGet(std::make_unique<TUpdateCheck>()) {
   SetupDefaultFormatter(*FDefFormatter);
   SetupDefaultUICtrl(*FDefUICtrl);
   FNVXCalculator->SetFormatter(FDefFormatter.get());
@@ -101,6 +105,38 @@ QString TGeneralDM::StartupMessage() const {
                      ". The custom constants start empty and that file will not be "
                      "overwritten.");
   return Parts.join(QStringLiteral("\n\n"));
+}
+
+QString TGeneralDM::VersionFileName() const {
+  return GeneralData().DataFolder + ::VersionFileName();
+}
+
+void TGeneralDM::CheckForUpdates(QObject* Context,
+                                 std::function<void(const TUpdateCheckResult&)> Done) {
+  const TPreferences& P = Preferences();
+  TUpdateCheckSettings Settings;
+  Settings.Url = QUrl(UpdateUrl());
+  Settings.LocalFile = VersionFileName();
+  Settings.BrowserDefault = P.BrowserDefault;
+  Settings.UseProxy = P.UseProxy;
+  Settings.ProxyName = P.ProxyName;
+  Settings.ProxyPort = P.ProxyPort;
+  Settings.ProxyUser = P.ProxyUser;
+  Settings.ProxyPassword = P.ProxyPassword;
+  // The result is recorded even when the asker is gone by then.
+  const bool HasContext = Context != nullptr;
+  FHttpGet->Start(Settings, nullptr,
+                  [HasContext, Asker = QPointer<QObject>(Context),
+                   Done = std::move(Done)](const TUpdateCheckResult& Result) {
+                    if (Result.Ok) {
+                      GeneralData().WebVersion = Result.Version;
+                      // Days since 30 December 1899, the fraction being the time of day.
+                      const QDateTime Now = QDateTime::currentDateTime();
+                      Preferences().LastUpdate = double(QDate(1899, 12, 30).daysTo(Now.date())) +
+                                                 Now.time().msecsSinceStartOfDay() / 86400000.0;
+                    }
+                    if (Done && (!HasContext || Asker)) Done(Result);
+                  });
 }
 
 void TGeneralDM::Close() {

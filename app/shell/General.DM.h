@@ -4,7 +4,10 @@
 // window shares and fills the shared data at creation.
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "General.UpdateCheck.h"
 
 class TNVXStoreCtrl;
 class TNVXFormatter;
@@ -73,6 +76,16 @@ class TGeneralDM {
   // Exception naming the file when the write fails.
   void Close();
 
+  // The update check with the proxy preferences, into the data folder; on
+  // success the version text found goes to the shared data and "Last
+  // Update" is set. Done is called from the event loop when the check has
+  // ended (not when Context is gone by then); a check started while one runs
+  // joins it.
+  void CheckForUpdates(QObject* Context, std::function<void(const TUpdateCheckResult&)> Done);
+  bool CheckingForUpdates() const { return FHttpGet->Running(); }
+  // The version file of the update check in the data folder.
+  QString VersionFileName() const;
+
   // "Window Style" to the style manager's style; any other value gives
   // tsWindowsVista.
   static TTMSStyle MorvaneStyle2TMSStyle(int Style);
@@ -88,6 +101,7 @@ class TGeneralDM {
   std::unique_ptr<TNVXStoreCtrl> FStoreCtrl;
   // Why the custom constants file could not be read at start.
   QString FConstantsReadError;
+  std::unique_ptr<TUpdateCheck> FHttpGet;
 };
 
 // The application's settings of the shared UI settings object.

@@ -530,6 +530,11 @@ const TNVXKeyDef Keys[] = {
      .Hints = {"Enter <b>Degrees/<br>Minutes/Seconds</b>.<br>Shortcut: [Alt-D]"},
      .Strokes = {{{Qt::Key_D, Alt}}}},
     {.Id = K::Paper, .Strokes = {{{Qt::Key_P, Alt}}}},
+    {.Id = K::Options,
+     .Name = "OptionsBtn",
+     .Pictures = {"settings-options"},
+     .Hints = {"Calculator <b>Options</b>.<br>ShortCut: [F10]"},
+     .Strokes = {{{Qt::Key_F10, Any}}}},
     {.Id = K::Exit, .Strokes = {{{Qt::Key_X, Ctrl}}}},
     {.Id = K::Escape, .Chars = "\x1b"},
 };

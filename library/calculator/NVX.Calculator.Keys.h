@@ -98,6 +98,7 @@ enum class TNVXKey : std::uint8_t {
   PaperComments,
   DMS,
   Paper,
+  Options,
   Exit,
   Escape,
 };
