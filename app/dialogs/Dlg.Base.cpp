@@ -294,15 +294,21 @@ bool TToolDialog::AppMessage(QKeyEvent* Event) {
 }
 
 void TToolDialog::SetTabOrder() {
-  // The value fields top to bottom, then the toolbar from left to right.
-  std::vector<QWidget*> Chain;
+  // The value fields top to bottom, then the panel's other controls (the
+  // choice of what to return), then the toolbar from left to right.
+  std::vector<QWidget*> Fields, Others;
   for (QWidget* W : FMainPanel->findChildren<QWidget*>())
-    if (W->focusPolicy() & Qt::TabFocus) Chain.push_back(W);
-  std::stable_sort(Chain.begin(), Chain.end(), [](QWidget* A, QWidget* B) {
+    if (W->focusPolicy() & Qt::TabFocus)
+      (qobject_cast<TNVXBaseEdit*>(W) ? Fields : Others).push_back(W);
+  auto ByPlace = [](QWidget* A, QWidget* B) {
     const QPoint PA = A->mapTo(A->window(), QPoint(0, 0));
     const QPoint PB = B->mapTo(B->window(), QPoint(0, 0));
     return PA.y() != PB.y() ? PA.y() < PB.y() : PA.x() < PB.x();
-  });
+  };
+  std::stable_sort(Fields.begin(), Fields.end(), ByPlace);
+  std::stable_sort(Others.begin(), Others.end(), ByPlace);
+  std::vector<QWidget*> Chain = Fields;
+  Chain.insert(Chain.end(), Others.begin(), Others.end());
   for (int I = 0; I < FToolLayout->count(); ++I)
     if (QWidget* W = FToolLayout->itemAt(I)->widget()) Chain.push_back(W);
   for (std::size_t I = 1; I < Chain.size(); ++I) setTabOrder(Chain[I - 1], Chain[I]);

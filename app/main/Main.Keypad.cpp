@@ -159,6 +159,8 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return HistoryBtnClick();
     case TNVXKey::Functions:
       return FunctionBtnClick();
+    case TNVXKey::DMS:
+      return DMSBtnClick();
     case TNVXKey::Constants:
       return ConstantsBtnClick();
     case TNVXKey::ClearPaper:
@@ -177,8 +179,6 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return ExpressionBtnClick();
     case TNVXKey::PaperComments:
       return PaperCommentsBtnClick();
-    case TNVXKey::DMS:
-      return DMSBtnClick();
     case TNVXKey::Options:
       return Options1Click();
     case TNVXKey::Exit:

@@ -87,6 +87,7 @@ enum class TNVXKey : std::uint8_t {
   Print,
   History,
   Functions,
+  DMS,
   Constants,
   ClearPaper,
   CopySel,
@@ -96,7 +97,6 @@ enum class TNVXKey : std::uint8_t {
   // Keys that open tool dialogs.
   Expression,
   PaperComments,
-  DMS,
   Paper,
   Options,
   Exit,

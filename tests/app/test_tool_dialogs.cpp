@@ -242,6 +242,25 @@ TEST_F(ToolDialogTest, HexadecimalFieldsUpdateEachOther) {
   EXPECT_EQ(V, 4294967294.0L);
 }
 
+TEST_F(ToolDialogTest, TabRunsThroughTheFieldsThenTheChoiceThenTheToolbar) {
+  QStringList Order;
+  Drive<THexadecimalForm>([&](THexadecimalForm& F) {
+    for (int I = 0; I < 5; ++I) {
+      QWidget* W = F.focusWidget();
+      Order << (W->objectName().isEmpty() ? QString::fromLatin1(W->metaObject()->className())
+                                          : W->objectName());
+      Key(&F, Qt::Key_Tab);
+    }
+  });
+  Extended V = 0;
+  QString Text;
+  ShowHexadecimalDialog(*FDM, FForm.get(), V, Text);
+  ASSERT_EQ(Order.size(), 5);
+  EXPECT_EQ(Order.mid(0, 3), QStringList({"HexEdit", "LWordEdit", "IntEdit"}));
+  EXPECT_EQ(Order[3], QStringLiteral("QRadioButton"));
+  EXPECT_EQ(Order[4], QStringLiteral("ClearBtn"));
+}
+
 // --- DMS ---------------------------------------------------------------------------------
 
 TEST_F(ToolDialogTest, DMSOpensWithTheAngleInFourForms) {
