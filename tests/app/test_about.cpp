@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 #include "AppTest.h"
@@ -39,6 +40,18 @@ TEST_F(About, ShowsVersionFoldersAndClosesWithEnter) {
   // Enter closed the box and did not reach the calculator's Equals.
   EXPECT_EQ(Lines(), Before);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(About, OpensFromTheKeyboardThroughTheInfoMenu) {
+  QString Title;
+  OnNextModal([&Title](QWidget* Modal) {
+    Title = Modal->objectName();
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  Press(Qt::Key_I, Qt::AltModifier);
+  QTRY_VERIFY(Form().InfoPM()->isVisible());
+  QTest::keyClick(Form().InfoPM(), Qt::Key_A);
+  QTRY_COMPARE(Title, QStringLiteral("AboutForm"));
 }
 
 TEST_F(About, OpensTheDataFolderOrSaysWhyNot) {

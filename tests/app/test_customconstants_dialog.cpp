@@ -144,6 +144,20 @@ TEST_F(CustomConstantsDialog, AFailedWriteIsReportedAndChangesNothing) {
   EXPECT_EQ(MenuCaptions(), QStringList{QStringLiteral("&Configure...")});
 }
 
+TEST_F(CustomConstantsDialog, OpensFromTheKeyboardThroughTheConstantsMenu) {
+  QString Title;
+  OnNextModal([&Title](QWidget* Modal) {
+    Title = Modal->windowTitle();
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  Press(Qt::Key_K, Qt::AltModifier);
+  QTRY_VERIFY(FForm->ConstantsPM()->isVisible());
+  QTest::keyClick(FForm->ConstantsPM(), Qt::Key_C);
+  QTRY_VERIFY(FForm->CustomPM()->isVisible());
+  QTest::keyClick(FForm->CustomPM(), Qt::Key_C);
+  QTRY_COMPARE(Title, QStringLiteral("Define Custom Constants"));
+}
+
 TEST_F(CustomConstantsDialog, F1InTheCustomSubmenuOpensItsPages) {
   const auto HelpPage = []() -> QUrl {
     for (QWidget* W : QApplication::topLevelWidgets())

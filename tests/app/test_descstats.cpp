@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -114,6 +115,19 @@ TEST_F(DescStatsDialog, EnterInTheListStartsNewLinesAndUpdateComputes) {
     EXPECT_TRUE(F.BadLinesLbl()->text().isEmpty());
     EXPECT_TRUE(Button(F, "Mode:")->isVisible());
   });
+}
+
+TEST_F(DescStatsDialog, OpensFromTheKeyboardThroughTheFunctionsMenu) {
+  QString Title;
+  OnNextModal([&Title](QWidget* Modal) {
+    Title = Modal->windowTitle();
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  Type(QStringLiteral("f"));
+  ASSERT_EQ(Form().LastDropDown(), Form().FnsPM());
+  QTRY_VERIFY(Form().FnsPM()->isVisible());
+  QTest::keyClick(Form().FnsPM(), Qt::Key_D);
+  QTRY_COMPARE(Title, QStringLiteral("Descriptive Statistics"));
 }
 
 TEST_F(DescStatsDialog, AStatisticThatDoesNotExistLosesItsButton) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QMenu>
 #include <QRadioButton>
 
 #include "AppTest.h"
@@ -78,6 +79,18 @@ class TimeBetweenDialog : public AppTest {
     QTest::mouseClick(Buttons.at(Index), Qt::LeftButton);
   }
 };
+
+TEST_F(TimeBetweenDialog, OpensFromTheKeyboardThroughTheFunctionsMenu) {
+  QString Title;
+  OnNextModal([&Title](QWidget* Modal) {
+    Title = Modal->windowTitle();
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  Type(QStringLiteral("f"));
+  QTRY_VERIFY(Form().FnsPM()->isVisible());
+  QTest::keyClick(Form().FnsPM(), Qt::Key_B);
+  QTRY_COMPARE(Title, QStringLiteral("Time Between Calculation"));
+}
 
 TEST_F(TimeBetweenDialog, OpensAtZeroDaysWithOnlyTheDatesEnabled) {
   Open([](TBetweenDatesForm& F) {
