@@ -9,6 +9,7 @@
 #include "General.DS.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
+#include "Platform.Help.h"
 
 namespace {
 
@@ -98,6 +99,13 @@ void TMainForm::CreateConstantsMenu() {
   FConstantsPM->addSeparator();
   FCustomPM = FConstantsPM->addMenu(QStringLiteral("&Custom"));
   FCustomPM->setObjectName(QStringLiteral("CustomItem"));
+  SetHelpTopic(FCustomPM, htCustomConstantsMenu);
+  // The separator and the configure entry stay when the menu is rebuilt.
+  FCustomPM->addSeparator()->setData(100);
+  QAction* Configure = NewItem(FCustomPM, "Configure1", QStringLiteral("&Configure..."),
+                               &TMainForm::Configure1Click);
+  Configure->setData(100);
+  InstallCustomMenuHelp(Configure);
 }
 
 namespace {

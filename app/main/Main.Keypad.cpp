@@ -52,6 +52,10 @@ void TMainForm::CreateMenus() {
   NewItem(FFnsPM, "HexadecimalItem", QStringLiteral("&Hexadecimal"),
           &TMainForm::HexadecimalItemClick);
   NewItem(FFnsPM, "RoundItem", QStringLiteral("&Round to N Places..."), &TMainForm::RoundItemClick);
+  NewItem(FFnsPM, "DescStatsItem", QStringLiteral("&Descriptive Statistics"),
+          &TMainForm::DescStatsItemClick);
+  NewItem(FFnsPM, "TimeBetweenItem", QStringLiteral("Time &Between"),
+          &TMainForm::TimeBetweenItemClick);
 
   FDivPM = new QMenu(this);
   FDivPM->setObjectName(QStringLiteral("DivPM"));
@@ -68,6 +72,7 @@ void TMainForm::CreateMenus() {
   NewItem(FInfoPM, "CheckForUpdatesItem", QStringLiteral("&Check for Updates"),
           &TMainForm::CheckForUpdatesItemClick);
   NewItem(FInfoPM, "WhatsNewItem", QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick);
+  NewItem(FInfoPM, "About1", QStringLiteral("&About"), &TMainForm::AboutItemClick);
 
   FTrayPM = new QMenu(this);
   FTrayPM->setObjectName(QStringLiteral("TrayPM"));
@@ -187,6 +192,10 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return SaveBtnClick();
     case TNVXKey::Paper:
       return PaperBtnClick();
+    case TNVXKey::Expression:
+      return ExpressionBtnClick();
+    case TNVXKey::PaperComments:
+      return PaperCommentsBtnClick();
     case TNVXKey::Options:
       return Options1Click();
     case TNVXKey::Exit:

@@ -51,7 +51,7 @@ const std::vector<TRow>& Rows() {
       {0,
        {Key(K::Sin, FunctionW), Key(K::Cos, FunctionW), Key(K::Tan, FunctionW),
         Key(K::Percent, FunctionW), Key(K::AngleMode, FunctionW), Key(K::Inv, FunctionW),
-        Key(K::Hyp, WideFunctionW), Empty(FunctionW)}},
+        Key(K::Hyp, WideFunctionW), Key(K::Expression, FunctionW)}},
       {0,
        {Key(K::Power, FunctionW), Key(K::Square, FunctionW), Key(K::SqRoot, FunctionW),
         Key(K::Invert, FunctionW), Key(K::Log, FunctionW), Key(K::Ln, FunctionW),

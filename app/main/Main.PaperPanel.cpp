@@ -6,8 +6,9 @@
 #include "Platform.Hints.h"
 
 namespace {
-constexpr std::array<TNVXKey, 5> PaperKeys = {TNVXKey::ClearPaper, TNVXKey::CopySel,
-                                              TNVXKey::CopyAll, TNVXKey::Transfer, TNVXKey::Save};
+constexpr std::array<TNVXKey, 6> PaperKeys = {TNVXKey::ClearPaper, TNVXKey::CopySel,
+                                              TNVXKey::CopyAll,    TNVXKey::Transfer,
+                                              TNVXKey::Save,       TNVXKey::PaperComments};
 }  // namespace
 
 TPaperPanel::TPaperPanel(QWidget* Parent) : QFrame(Parent) {

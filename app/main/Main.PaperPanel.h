@@ -32,5 +32,5 @@ class TPaperPanel : public QFrame {
 
  private:
   TPaperTrailList* FList = nullptr;
-  std::array<TKeyButton*, 5> FKeys{};
+  std::array<TKeyButton*, 6> FKeys{};
 };

@@ -36,6 +36,7 @@ class TPaperTrailList;
 class TGlobalHotKey;
 class TTrayIcon;
 class TSessionSignals;
+class TNVXDescStats;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -148,6 +149,20 @@ class TMainForm : public QWidget {
   void PasteBtnClick();
   QMenu* HistoryPM() const { return FHistoryPM; }
 
+  // --- Tool dialogs 2: statistics, time between, expression, custom
+  // constants, paper comments, About (Main.Dialogs2.cpp) -------------------
+  void DescStatsItemClick();
+  void TimeBetweenItemClick();
+  void ExpressionBtnClick();
+  void PaperCommentsBtnClick();
+  void Configure1Click();
+  void AboutItemClick();
+  // F1 in the Custom submenu opens its page, or that of "&Configure...".
+  void InstallCustomMenuHelp(QAction* ConfigureItem);
+  // The statistics kept from one opening of their dialog to the next.
+  TNVXDescStats& DescStats();
+  // --- end of tool dialogs 2 ----------------------------------------------
+
   // --- Tool dialogs: fractions, hexadecimal, rounding, DMS (Main.Dialogs) ---
   void FractionsItemClick();
   void HexadecimalItemClick();
@@ -236,4 +251,6 @@ class TMainForm : public QWidget {
   std::unique_ptr<TGlobalHotKey> FHotKey;
   std::unique_ptr<TTrayIcon> FTrayIcon;
   std::unique_ptr<TSessionSignals> FSessionSignals;
+  // Tool dialogs 2: shared, so that this header needs no statistics header.
+  std::shared_ptr<TNVXDescStats> FDescStats;
 };

@@ -32,6 +32,23 @@ void SaveCustomConstants(const QString& FileName, const QStringList& List) {
   NVXWriteFileAtomic(FileName, Text.toUtf8(), NVXPublicRead);
 }
 
+QString CustomConstantsProblem(const QStringList& Names) {
+  QStringList Seen;
+  for (const QString& Given : Names) {
+    const QString Name = Given.trimmed();
+    if (Name.isEmpty()) return QStringLiteral("Every constant needs a name.");
+    if (Name.contains(QLatin1Char('=')))
+      return QStringLiteral("The name \"%1\" holds \"=\", which a name may not.").arg(Name);
+    if (Seen.contains(Name, Qt::CaseInsensitive))
+      return QStringLiteral(
+                 "The name \"%1\" is used more than once.<br>Each constant needs a "
+                 "name of its own.")
+          .arg(Name);
+    Seen << Name;
+  }
+  return QString();
+}
+
 QString CustomConstantName(const QString& Line) {
   const qsizetype Eq = Line.indexOf(QLatin1Char('='));
   return Eq < 0 ? Line : Line.left(Eq);

@@ -17,6 +17,12 @@ void PadCustomConstants(QStringList& List, int Count = 10);
 // the file when it cannot be written.
 void SaveCustomConstants(const QString& FileName, const QStringList& List);
 
+// Why Names cannot be the names of the constants, or empty text when they
+// can: every constant needs a name, a name may not hold "=" (it would end
+// the name when the file is read back), and no two constants may share a
+// name (compared without regard to case or surrounding blanks).
+QString CustomConstantsProblem(const QStringList& Names);
+
 // The text before the first "=" (the whole line when there is none).
 QString CustomConstantName(const QString& Line);
 // The text after the first "=" (empty when there is none).

@@ -517,6 +517,18 @@ const TNVXKeyDef Keys[] = {
      .Pictures = {"save"},
      .Hints = {"<b>Save</b> Paper Trail<br>to Text File.<br>Shortcut: [Ctrl-S]"},
      .Strokes = {{{Qt::Key_S, Ctrl}}}},
+    {.Id = K::Expression,
+     .Name = "ExpressionBtn",
+     .Pictures = {"create-new"},
+     .Hints = {"Displays a Dialog with<br>the data that has<br>been entered as an<br><b>editable "
+               "expression</b>.<br>Shortcut: [Q]"},
+     .Chars = "Q"},
+    {.Id = K::PaperComments,
+     .Name = "PaperCommentsBtn",
+     .Pictures = {"comment-text"},
+     .Hints = {"Allows you to insert<br><b>Paper Comments</b>, including<br>Title, "
+               "Date/Time<br>stamp, user, etc.<br>Shortcut: [Y]"},
+     .Chars = "Y"},
     {.Id = K::Paper, .Strokes = {{{Qt::Key_P, Alt}}}},
     {.Id = K::Options,
      .Name = "OptionsBtn",

@@ -94,6 +94,9 @@ enum class TNVXKey : std::uint8_t {
   CopyAll,
   Transfer,
   Save,
+  // Keys that open tool dialogs.
+  Expression,
+  PaperComments,
   Paper,
   Options,
   Exit,

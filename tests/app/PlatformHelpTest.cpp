@@ -37,8 +37,10 @@ THelpWindow* OpenHelpWindow() {
 }  // namespace
 
 TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
-  for (const int Topic : {htMainWindow, htPaperTrail, htPreferences, htKeyboardShortcuts,
-                          htCustomConstantsMenu, htConfigureConstants}) {
+  for (const int Topic :
+       {htMainWindow, htPaperTrail, htPreferences, htKeyboardShortcuts, htCustomConstantsMenu,
+        htConfigureConstants, htCustomConstants, htExpression, htPaperComments, htDescStats,
+        htTimeBetween, htFractions, htHexadecimal, htDMS, htRound}) {
     EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
     EXPECT_GT(PageText(Topic).size(), 300) << Topic;
   }

@@ -15,7 +15,7 @@ class Constants : public AppTest {
   QStringList CustomCaptions() const {
     QStringList Captions;
     for (QAction* Item : FForm->CustomPM()->actions())
-      if (!Item->isSeparator()) Captions << Item->text();
+      if (!Item->isSeparator() && Item->data().toInt() != 100) Captions << Item->text();
     return Captions;
   }
   QAction* Custom(int Index) const { return FForm->CustomPM()->actions().at(Index); }

@@ -77,3 +77,29 @@ TEST_F(CustomConstantsTest, BadFilesLoadWithoutHarm) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the constants dialog refuses before it saves anything.
+TEST(CustomConstantsProblem, RefusesMissingNamesEqualsSignsAndDuplicates) {
+  const struct {
+    QStringList Names;
+    bool Refused;
+  } Cases[] = {
+      {{QStringLiteral("Constant 1"), QStringLiteral("Constant 2")}, false},
+      {{}, false},
+      {{QStringLiteral("Speed"), QStringLiteral("Speed")}, true},
+      // Names that look the same to the user count as the same name.
+      {{QStringLiteral("Speed"), QStringLiteral(" speed ")}, true},
+      {{QString()}, true},
+      {{QStringLiteral("   ")}, true},
+      {{QStringLiteral("a=b")}, true},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(!CustomConstantsProblem(Case.Names).isEmpty(), Case.Refused)
+        << Case.Names.join('|').toStdString();
+  EXPECT_TRUE(CustomConstantsProblem({QStringLiteral("Speed"), QStringLiteral("Speed")})
+                  .contains(QStringLiteral("Speed")));
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# End to end: starts the real program under Xvfb, keys 12+3+, opens the
+# Expression dialog with Q, checks it is found by its title, types a new
+# expression over the selected text and confirms it with Enter, then reads
+# the paper trail back through Copy All (F4).
+# Usage: e2e_expression.sh PATH/TO/abacant
+set -uo pipefail
+program=${1:?usage: $0 PATH/TO/abacant}
+
+for tool in xvfb-run Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed (scripts/deps.sh installs it)"
+    exit 0
+  fi
+done
+if [ ! -x "$program" ]; then
+  echo "FAILED: $program is not an executable"
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2
+fail() {
+  echo "FAILED: $*"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  exit 1
+}
+# A window manager, so that a dialog is activated like on a desktop.
+wm=""
+if command -v openbox >/dev/null 2>&1; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 0.5
+fi
+focus() {
+  if [ -n "$wm" ]; then
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  else
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  fi
+}
+# The first visible window of the program with the given title.
+find_window() {
+  xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -1
+}
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$work/program.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
+focus "$window"
+sleep 0.5
+xdotool type --delay 60 '12+3+'
+sleep 0.2
+xdotool type --delay 60 'q'
+dialog=""
+for _ in $(seq 1 50); do
+  dialog=$(find_window 'Expression Entry/Edit')
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "the Expression dialog did not open on Q"
+echo "$dialog" >"$work/dialog.txt"
+focus "$dialog"
+sleep 0.3
+# The text is selected: typing replaces it.
+xdotool type --delay 60 '2*(3+4)'
+xdotool key Return
+for _ in $(seq 1 50); do
+  [ -z "$(find_window 'Expression Entry/Edit')" ] && break
+  sleep 0.1
+done
+xdotool keyup Return
+[ -z "$(find_window 'Expression Entry/Edit')" ] || fail "Enter did not close the dialog"
+focus "$window"
+sleep 0.3
+xdotool key --delay 60 F4
+sleep 0.5
+xclip -o -selection clipboard >"$work/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
+xdotool key ctrl+x
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill "$pid"
+  fail "the window did not close on Ctrl+X"
+fi
+wait "$pid"
+echo "exit status $?" >"$work/exit.txt"
+[ -n "$wm" ] && kill "$wm" 2>/dev/null
+exit 0
+INSIDE
+chmod +x "$work/inside.sh"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+
+status=0
+check() { # description, command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
+}
+trail=$(tr -d '\r' <"$work/trail.txt")
+echo "--- paper trail (Copy All) ---"
+grep -v '^$' <<<"$trail"
+echo "------------------------------"
+lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
+check "the dialog was found by its title" test -s "$work/dialog.txt"
+check "the trail holds the edited expression" grep -qxF '2*(3+4)' <<<"$(sed 's/^[[:space:]]*//;s/[[:space:]]*$//' <<<"$lines")"
+check "the trail ends with its value 14" grep -qE '(^|[^0-9.])14([^0-9.]|$)' <<<"$(tail -1 <<<"$lines")"
+check "the evaluation's steps are not on the trail" test "$(grep -cE '(^|[^0-9.])7([^0-9.]|$)' <<<"$lines")" = 0
+check "the program ended normally" grep -q 'exit status 0' "$work/exit.txt"
+exit $status
