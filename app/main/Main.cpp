@@ -25,6 +25,7 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Preferences.h"
+#include "General.StartTrace.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
 #include "NVX.Calculator.h"
@@ -73,8 +74,11 @@ void TMainForm::FormCreate() {
   SetHelpTopic(FPaperPanel, htPaperTrail);
 
   CreateMenus();
+  StartTrace("menus");
   CreateKeypad();
+  StartTrace("keypad, key pictures");
   CreatePaperPanel();
+  StartTrace("paper panel");
 
   FSaveDialog = std::make_unique<QFileDialog>(this);
   FSaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -84,13 +88,16 @@ void TMainForm::FormCreate() {
   FSaveDialog->setNameFilter(QStringLiteral("Text File (*.txt)"));
   FSaveDialog->setOption(QFileDialog::DontUseNativeDialog, true);
   FSaveDialog->setWindowTitle(QStringLiteral("Save Paper Trail"));
+  StartTrace("save dialog");
 
   FHotKey = std::make_unique<TGlobalHotKey>();
   FHotKey->OnActivated = [this] { Guard([this] { ShowFromHotKey(); }); };
+  StartTrace("hot key object");
   FTrayIcon = std::make_unique<TTrayIcon>();
   FTrayIcon->SetHint(QStringLiteral("Abacant Scientific Calculator"));
   FTrayIcon->SetMenu(FTrayPM);
   FTrayIcon->OnRestore = [this] { Guard([this] { ShowFromHotKey(); }); };
+  StartTrace("tray object");
 
   // The form sees every key before its controls.
   qApp->installEventFilter(this);
@@ -102,6 +109,7 @@ void TMainForm::FormCreate() {
 
   // A usable window before the first activation lays it out properly.
   UpdateLayout();
+  StartTrace("layout");
 }
 
 void TMainForm::showEvent(QShowEvent* Event) {
@@ -129,6 +137,7 @@ void TMainForm::FormActivate() {
   if (!Documents.isEmpty() && !QFileInfo(Documents).isDir()) Documents = QDir::homePath();
   if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
   FSaveDialog->setDirectory(Documents);
+  StartTrace("activation: documents folder");
   // 5.-6. the engine and its events.
   Engine().AllClear();
   Engine().SetGradMode(true);
@@ -141,20 +150,25 @@ void TMainForm::FormActivate() {
   // 7.-9. preferences, style, paper panel, position.
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
+  StartTrace("preference loading");
   UpdateStyle();
+  StartTrace("style, palettes");
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
   if (Preferences().WindowPosStored) move(Preferences().WindowLeft, Preferences().WindowTop);
   // 10.-13.
   UpdateHotKey();
+  StartTrace("hot key");
   UpdateAngleButton();
   UpdatePreferences();
+  StartTrace("fonts, colours, layout, tray");
   ClearPaperBtnClick();
   BuildCustomConstantsMenu();
   FDPSpin->setValue(Engine().DecimalPlaces());
   FValueDisplay->setText(Engine().GetDisplayStr() + QLatin1Char(' '));
   FMemoryDisplay->setText(Engine().GetMemoryContents() + QLatin1Char(' '));
   FRoundDP = Engine().DecimalPlaces();
+  StartTrace("constants menu, displays");
   // 14.-16.
   UpdateForm();
   FEquation.clear();
@@ -162,6 +176,7 @@ void TMainForm::FormActivate() {
   WriteStartupLines();
   Engine().PaperLine();
   QCoreApplication::processEvents();
+  StartTrace("start-up lines, pending events");
   // 17. Come to the front once.
   if (!Preferences().StayOnTop) {
     raise();

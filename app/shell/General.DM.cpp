@@ -5,6 +5,7 @@
 
 #include "General.CustomConstants.h"
 #include "General.DS.h"
+#include "General.StartTrace.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.Folders.h"
@@ -32,12 +33,14 @@ TGeneralDM::TGeneralDM(const TGeneralDMEnvironment& Environment)
       FDefUICtrl(std::make_unique<TNVXUICtrl>()),
       FNVXCalculator(std::make_unique<TNVXCalculator>()),
       FStoreCtrl(std::make_unique<TNVXStoreCtrl>()) {
+  StartTrace("library objects (dictionaries)");
   SetupDefaultFormatter(*FDefFormatter);
   SetupDefaultUICtrl(*FDefUICtrl);
   FNVXCalculator->SetFormatter(FDefFormatter.get());
   FStoreCtrl->SetStorageType(stBufferedIniFile);
   FStoreCtrl->SetStoreValue(false);
   DataModuleCreate(Environment);
+  StartTrace("data folder, custom constants");
 }
 
 TGeneralDM::~TGeneralDM() = default;
