@@ -156,9 +156,9 @@ QString TNVXCalcEngine::SubstituteVariables(const QString& S) const {
 
 bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
                                        QString& UnknownWord) const {
-  const TFormatSettings Fmt = Settings();
-  const QChar DecimalSep = Fmt.DecimalSeparator;
-  const QChar ThousandSep = Fmt.ThousandSeparator;
+  // Only the two separators are needed: the whole record is not copied.
+  const QChar DecimalSep = Settings().DecimalSeparator;
+  const QChar ThousandSep = Settings().ThousandSeparator;
 
   qsizetype Begin = 0, End = S.size();
   while (Begin < End && IsBlankOrControl(S[Begin])) ++Begin;
@@ -429,9 +429,10 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
   try {
     const TSettingsScope Scope(*this);
     FLastError.clear();
-    const TFormatSettings Fmt = Settings();
+    const QString Currency = Settings().CurrencyString;
+    const QChar DecimalSep = Settings().DecimalSeparator;
     QString Text = S;
-    if (!Fmt.CurrencyString.isEmpty()) Text.remove(Fmt.CurrencyString, Qt::CaseInsensitive);
+    if (!Currency.isEmpty()) Text.remove(Currency, Qt::CaseInsensitive);
 
     QString Codes, UnknownWord;
     if (!ExpressionToCodes(Text, Codes, UnknownWord)) {
@@ -445,7 +446,6 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
     }
 
     AllClear();
-    const QChar DecimalSep = Fmt.DecimalSeparator;
     for (qsizetype I = 0; I < Codes.size(); ++I) {
       const QChar C = Codes[I];
       if (IsEntryRunCode(C, DecimalSep))

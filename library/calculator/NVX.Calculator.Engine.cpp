@@ -168,8 +168,7 @@ QString TNVXCalcEngine::FormatValue(Extended X) const {
   if (FFormatter) {
     // Number texts are never grouped here: the display step groups them, and
     // trail number lines and the memory text stay plain.
-    S = FFormatter->ExtendedToStr(X, FDecimalPlaces);
-    if (FFormatter->ShowThousands()) S = StripThousands(S, Settings());
+    S = FFormatter->ExtendedToUngroupedStr(X, FDecimalPlaces);
   } else {
     S = ExtendedToFixedStr(X, FDecimalPlaces);
   }

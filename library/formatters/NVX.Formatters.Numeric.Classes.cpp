@@ -242,13 +242,21 @@ bool OutsideDouble(double M, double Min, double Max) {
 }  // namespace
 
 QString TNVXFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const {
+  return ExtendedToText(Value, vDecimalPlaces, ShowThousands());
+}
+
+QString TNVXFloatFormatter::ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const {
+  return ExtendedToText(Value, vDecimalPlaces, false);
+}
+
+QString TNVXFloatFormatter::ExtendedToText(Extended Value, int vDecimalPlaces, bool Grouped) const {
   try {
     std::optional<TFormatSettings> Buffer;
     const TFormatSettings& S = FormatSettingsRef(Buffer);
     if (std::isfinite(Value) && FSciRange && OutsideExtended(std::fabs(Value), FSciMin, FSciMax))
       return ExtendedToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
                               ShowPlusSign(), S);
-    if (ShowThousands())
+    if (Grouped)
       return ExtendedToGroupedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
                                   FBracketsForNegative, ShowPlusSign(), LakhFormatting(), S);
     return ExtendedToFixedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,

@@ -183,6 +183,8 @@ class TNVXFloatFormatter : public TNVXIntegerFormatter {
 
   QString ExtendedToStr(Extended Value) const;
   QString ExtendedToStr(Extended Value, int vDecimalPlaces) const;
+  // As ExtendedToStr, but never grouped into thousands.
+  QString ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const;
   QString ExtendedToSciStr(Extended Value) const;
   QString ExtendedToSciStr(Extended Value, int vDecimalPlaces) const;
   QString DoubleToStr(double Value) const;
@@ -195,6 +197,8 @@ class TNVXFloatFormatter : public TNVXIntegerFormatter {
                        QString& Str3) const;
 
  private:
+  QString ExtendedToText(Extended Value, int vDecimalPlaces, bool Grouped) const;
+
   std::uint8_t FDecimalPlaces = 4;
   bool FTrimTrailingZeroes = false;
   bool FLeadingZeroes = false;
