@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CliCommon.h"
+#include "NVX.Calculator.Keys.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 
@@ -146,63 +147,6 @@ TEngineOptions ParseOptions(const QStringList& Options) {
 
 // --- Tokens ------------------------------------------------------------------
 
-using TEngineOp = void (TNVXCalcEngine::*)();
-
-const QHash<QString, TEngineOp>& SimpleTokens() {
-  static const QHash<QString, TEngineOp> Table = {
-      {"+", &TNVXCalcEngine::DoAdd},
-      {"-", &TNVXCalcEngine::DoSubtract},
-      {"*", &TNVXCalcEngine::DoMultiply},
-      {"/", &TNVXCalcEngine::DoDivide},
-      {"^", &TNVXCalcEngine::DoPower},
-      {"%", &TNVXCalcEngine::DoPercent},
-      {"(", &TNVXCalcEngine::InputLeftBracket},
-      {")", &TNVXCalcEngine::InputRightBracket},
-      {"=", &TNVXCalcEngine::DoEquals},
-      {"E", &TNVXCalcEngine::DoExp},
-      {"+/-", &TNVXCalcEngine::DoChangeSign},
-      {"BS", &TNVXCalcEngine::InputBackspace},
-      {"C", &TNVXCalcEngine::ClearDisplay},
-      {"AC", &TNVXCalcEngine::AllClear},
-      {"mod", &TNVXCalcEngine::DoModulus},
-      {"rem", &TNVXCalcEngine::DoRemainder},
-      {"div", &TNVXCalcEngine::DoDiv},
-      {"intdiv", &TNVXCalcEngine::DoIntDiv},
-      {"inv", &TNVXCalcEngine::DoInv},
-      {"hyp", &TNVXCalcEngine::DoHyp},
-      {"sin", &TNVXCalcEngine::DoSin},
-      {"cos", &TNVXCalcEngine::DoCos},
-      {"tan", &TNVXCalcEngine::DoTan},
-      {"log", &TNVXCalcEngine::DoLog},
-      {"ln", &TNVXCalcEngine::DoLN},
-      {"lg2", &TNVXCalcEngine::DoLg2},
-      {"sqrt", &TNVXCalcEngine::DoSqRoot},
-      {"sqr", &TNVXCalcEngine::DoSquare},
-      {"1/x", &TNVXCalcEngine::DoInvert},
-      {"abs", &TNVXCalcEngine::DoAbs},
-      {"floor", &TNVXCalcEngine::DoFloor},
-      {"ceil", &TNVXCalcEngine::DoCeiling},
-      {"sign", &TNVXCalcEngine::DoSign},
-      {"gamma", &TNVXCalcEngine::DoGamma},
-      {"lngamma", &TNVXCalcEngine::DoLnGamma},
-      {"pi", &TNVXCalcEngine::InputPi},
-      {"e", &TNVXCalcEngine::InputNaturalConstant},
-      {"euler", &TNVXCalcEngine::InputGamma},
-      {"phi", &TNVXCalcEngine::InputGoldenRatio},
-      {"catalan", &TNVXCalcEngine::InputCatalansConstant},
-      {"lightspeed", &TNVXCalcEngine::InputSpeedOfLight},
-      {"gravity", &TNVXCalcEngine::InputGravity},
-      {"rnd", &TNVXCalcEngine::InputRandom},
-      {"M+", &TNVXCalcEngine::MemoryAdd},
-      {"M-", &TNVXCalcEngine::MemorySubtract},
-      {"MC", &TNVXCalcEngine::MemoryClear},
-      {"MR", &TNVXCalcEngine::MemoryRecall},
-      {"angle", &TNVXCalcEngine::ToggleAngleMode},
-      {"line", &TNVXCalcEngine::PaperLine},
-  };
-  return Table;
-}
-
 bool IsNumberToken(const QString& Token) {
   if (Token.isEmpty()) return false;
   for (const QChar C : Token)
@@ -214,9 +158,8 @@ bool IsNumberToken(const QString& Token) {
 
 // Turns one token into the keys it plays; exits on a token it does not know.
 void ParseToken(const QString& Token, std::vector<TKey>& Keys) {
-  if (const auto It = SimpleTokens().constFind(Token); It != SimpleTokens().constEnd()) {
-    const TEngineOp Op = It.value();
-    Keys.emplace_back([Op](TNVXCalcEngine& E) { (E.*Op)(); });
+  if (const TNVXKeyDef* Key = KeyOfToken(Token)) {
+    Keys.emplace_back(Key->Play);
     return;
   }
   if (IsNumberToken(Token)) {

@@ -10,6 +10,8 @@
 #include "General.DS.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "Main.KeyButton.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
@@ -52,7 +54,7 @@ void TMainForm::BuildHistoryMenu() {
 
 void TMainForm::HistoryBtnClick() {
   BuildHistoryMenu();
-  OpenDropDown(FHistoryBtn, FHistoryPM);
+  OpenDropDown(KeyButton(TNVXKey::History), FHistoryPM);
 }
 
 void TMainForm::MRUClick(QAction* Item) {
@@ -69,12 +71,12 @@ void TMainForm::MRUClearClick() {
 }
 
 void TMainForm::CopyBtnClick() {
-  QGuiApplication::clipboard()->setText(FValueDisplay->text());
+  QGuiApplication::clipboard()->setText(FKeypad->ValueDisplay()->text());
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 
 void TMainForm::CopyMemoryBtnClick() {
-  QGuiApplication::clipboard()->setText(FMemoryDisplay->text());
+  QGuiApplication::clipboard()->setText(FKeypad->MemoryDisplay()->text());
   AddPaperLine(QStringLiteral("Copy to Clipboard"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "Platform.Hints.h"
 #include "Platform.Pictures.h"
+#include "Platform.Styles.h"
 
 TKeyButton::TKeyButton(QWidget* Parent) : QToolButton(Parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -58,6 +59,8 @@ TDisplayLabel::TDisplayLabel(QWidget* Parent) : QLabel(Parent) {
 void TDisplayLabel::SetBackground(const QColor& Colour) {
   QPalette Palette = palette();
   Palette.setColor(QPalette::Window, Colour);
+  // The dark styles give light text; on a light display it would not read.
+  Palette.setColor(QPalette::WindowText, ContrastingText(Colour));
   setPalette(Palette);
 }
 

@@ -6,6 +6,18 @@
 #include <QLabel>
 #include <QToolButton>
 
+// Key sizes in pixels; the window's size follows from them.
+namespace KeySize {
+inline constexpr int FunctionW = 35;      // function and memory keys
+inline constexpr int WideFunctionW = 37;  // Hyp and Log2
+inline constexpr int DigitW = 40;         // digits, operators, brackets
+inline constexpr int LargeW = 47;         // All Clear, Clear, Backspace, Functions
+inline constexpr int PaperW = 32;         // the paper trail's keys
+inline constexpr int H = 30;
+inline constexpr int DisplayH = 28;
+inline constexpr int SpinH = 25;
+}  // namespace KeySize
+
 class TKeyButton : public QToolButton {
   Q_OBJECT
  public:

@@ -9,8 +9,11 @@
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.Engine.h"
+#include "NVX.Calculator.Keys.h"
 #include "NVX.Formatters.h"
 #include "Platform.Help.h"
 
@@ -48,25 +51,16 @@ bool TMainForm::eventFilter(QObject* Watched, QEvent* Event) {
   if (Type == QEvent::ToolTip && Watched->isWidgetType() &&
       static_cast<QWidget*>(Watched)->window() == this && Preferences().HintState == 0)
     return true;
-  if (Type != QEvent::KeyPress && Type != QEvent::KeyRelease) return false;
+  if (Type != QEvent::KeyPress) return false;
   if (!KeyFromThisWindow(Watched, Event)) return false;
   auto* Key = static_cast<QKeyEvent*>(Event);
   bool Consumed = false;
   Guard([&] {
-    if (Type == QEvent::KeyRelease) {
-      FormKeyUp(Key);
-      return;
-    }
     if (FormKeyDown(Key)) {
       Consumed = true;
       return;
     }
     FormKeyPress(Key);
-    // Plain F1 asks for the help of the focused control.
-    if (Key->key() == Qt::Key_F1 && Held(Key) == Qt::NoModifier) {
-      HelpBtnClick();
-      Consumed = true;
-    }
   });
   return Consumed;
 }
@@ -76,113 +70,32 @@ bool TMainForm::AppMessage(QKeyEvent* Event) {
   // A modal dialog or an open menu of the toolkit's own (file dialog,
   // drop-down) keeps its Enter: the hook is for the keypad.
   if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
-  Guard([this] { FEqualsBtn->click(); });
+  Guard([this] { PressKey(TNVXKey::Equals); });
   return true;
 }
 
 bool TMainForm::FormKeyDown(QKeyEvent* Event) {
   FSkipThousands = false;
   const int Key = Event->key();
-  const Qt::KeyboardModifiers Mods = Held(Event);
   bool Consumed = true;
   if ((Event->modifiers() & Qt::KeypadModifier) &&
       (Key == Qt::Key_Period || Key == Qt::Key_Comma)) {
-    // The keypad's decimal key enters the separator whatever it types.
+    // The keypad's decimal key enters the separator whatever it types; it
+    // deliberately leaves the expression text alone.
     Engine().InputDecimalSeparator();
     FSkipThousands = true;
   } else if (Key == Qt::Key_Delete) {
+    // Delete clears the entry like C but deliberately leaves the expression
+    // text alone.
     Engine().ClearDisplay();
   } else if (IsEnter(Key)) {
-    FEqualsBtn->click();
-  } else if (Mods == Qt::ControlModifier &&
-             (Key == Qt::Key_Insert || Key == Qt::Key_C || Key == Qt::Key_E || Key == Qt::Key_P ||
-              Key == Qt::Key_S || Key == Qt::Key_T || Key == Qt::Key_V || Key == Qt::Key_X)) {
-    switch (Key) {
-      case Qt::Key_Insert:
-      case Qt::Key_C:
-        CopyBtnClick();
-        break;
-      case Qt::Key_E:
-        EBtnClick();
-        break;
-      case Qt::Key_P:
-        PrintBtnClick();
-        break;
-      case Qt::Key_S:
-        SaveBtnClick();
-        break;
-      case Qt::Key_T:
-        TransferBtnClick();
-        break;
-      case Qt::Key_V:
-        PasteBtnClick();
-        break;
-      default:
-        close();
-        break;
-    }
-  } else if (Mods == Qt::ShiftModifier && Key == Qt::Key_Insert) {
-    PasteBtnClick();
-  } else if (Mods == Qt::ShiftModifier && Key == Qt::Key_F1) {
-    HelpBtnClick();
-  } else if (Mods == Qt::AltModifier && (Key == Qt::Key_2 || Key == Qt::Key_H || Key == Qt::Key_I ||
-                                         Key == Qt::Key_K || Key == Qt::Key_P)) {
-    switch (Key) {
-      case Qt::Key_2:
-        SquareBtnClick();
-        break;
-      case Qt::Key_H:
-        HistoryBtnClick();
-        break;
-      case Qt::Key_I:
-        AboutBtnClick();
-        break;
-      case Qt::Key_K:
-        ConstantsBtnClick();
-        break;
-      default:
-        PaperBtnClick();
-        break;
-    }
-  } else if (Key >= Qt::Key_F2 && Key <= Qt::Key_F9) {
-    switch (Key) {
-      case Qt::Key_F2:
-        ClearPaperBtnClick();
-        break;
-      case Qt::Key_F3:
-        CopySelBtnClick();
-        break;
-      case Qt::Key_F4:
-        CopyAllBtnClick();
-        break;
-      case Qt::Key_F5:
-        CopyMemoryBtnClick();
-        break;
-      case Qt::Key_F6:
-        MemoryClearBtnClick();
-        break;
-      case Qt::Key_F7:
-        MemoryAddBtnClick();
-        break;
-      case Qt::Key_F8:
-        MemorySubtractBtnClick();
-        break;
-      default:
-        MemoryRecallBtnClick();
-        break;
-    }
+    PressKey(TNVXKey::Equals);
+  } else if (const TNVXKeyDef* Def = KeyOfStroke(Key, Held(Event))) {
+    PressKey(Def->Id);
   } else {
     Consumed = false;
   }
-  // Nothing on this desktop beeps for a handled key; the flag only records
-  // that the key-up ends the quiet spell.
-  if (Consumed) FSoundOff = true;
   return Consumed;
-}
-
-void TMainForm::FormKeyUp(QKeyEvent* Event) {
-  (void)Event;
-  FSoundOff = false;
 }
 
 void TMainForm::FormKeyPress(QKeyEvent* Event) {
@@ -199,113 +112,16 @@ void TMainForm::FormKeyPress(QKeyEvent* Event) {
   if (Text.size() != 1) return;
   QChar Ch = Text.at(0);
   if (QApplication::focusWidget() &&
-      (QApplication::focusWidget() == FDPSpin ||
-       FDPSpin->isAncestorOf(QApplication::focusWidget())) &&
+      (QApplication::focusWidget() == FKeypad->DPSpin() ||
+       FKeypad->DPSpin()->isAncestorOf(QApplication::focusWidget())) &&
       Ch.isDigit())
     return;
   if (Ch >= QLatin1Char('a') && Ch <= QLatin1Char('z')) Ch = Ch.toUpper();
 
-  switch (Ch.unicode()) {
-    case '\b':
-      BackSpaceBtnClick();
-      break;
-    case '\r':
-    case '=':
-      FEqualsBtn->click();
-      break;
-    case 0x1b:
-      if (Preferences().EscAsExit) close();
-      break;
-    case '%':
-      PercentBtnClick();
-      break;
-    case '(':
-      LeftBracketBtnClick();
-      break;
-    case ')':
-      RightBracketBtnClick();
-      break;
-    case '*':
-    case 'X':
-      MultiplyBtnClick();
-      break;
-    case '+':
-      AddBtnClick();
-      break;
-    case '-':
-      SubtractBtnClick();
-      break;
-    case '/':
-      DivideBtnClick();
-      break;
-    case '@':
-      if (!Engine().IsInv()) InvBtnClick();
-      PowerBtnClick();
-      break;
-    case 'A':
-      AllClearBtnClick();
-      break;
-    case 'B':
-      CosBtnClick();
-      break;
-    case 'C':
-      ClearBtnClick();
-      break;
-    case 'D':
-      RandomItemClick();
-      break;
-    case 'E':
-      ExpBtnClick();
-      break;
-    case 'F':
-      FunctionBtnClick();
-      break;
-    case 'G':
-      Log2BtnClick();
-      break;
-    case 'H':
-      HypBtnClick();
-      break;
-    case 'I':
-      InverseBtnClick();
-      break;
-    case 'L':
-      LogBtnClick();
-      break;
-    case 'M':
-      RadBtnClick();
-      break;
-    case 'N':
-      LNBtnClick();
-      break;
-    case 'P':
-      PiBtnClick();
-      break;
-    case 'R':
-      SqRootBtnClick();
-      break;
-    case 'S':
-      SinBtnClick();
-      break;
-    case 'T':
-      TanBtnClick();
-      break;
-    case 'V':
-      InvBtnClick();
-      break;
-    case '^':
-      PowerBtnClick();
-      break;
-    case '_':
-      ChangeSignBtnClick();
-      break;
-    default:
-      if (Ch >= QLatin1Char('0') && Ch <= QLatin1Char('9')) DigitBtnClick(Ch.digitValue());
-      break;
-  }
+  if (const TNVXKeyDef* Def = KeyOfChar(Ch)) PressKey(Def->Id);
 
   if (Ch == FormatSettings().DecimalSeparator)
-    FPointBtn->click();
+    PressKey(TNVXKey::Point);
   else if (!FSkipThousands && Ch == FormatSettings().ThousandSeparator)
     EnterThousandsSeparator();
 }

@@ -1,9 +1,8 @@
-// The paper trail panel: the tape and its buttons.
+// The paper trail commands: lines in, clearing, copying, transfer and saving.
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QSaveFile>
 
@@ -13,81 +12,51 @@
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.h"
 #include "NVX.Calculator.h"
 #include "NVX.Exceptions.h"
 #include "NVX.Formatters.Numeric.h"
-#include "Platform.Hints.h"
-
-void TMainForm::CreatePaperPanel() {
-  QWidget* P = FPaperPanel;
-  FPaperTrailLB = new TPaperTrailList(P);
-  FPaperTrailLB->setObjectName(QStringLiteral("PaperTrailLB"));
-  ApplyHint(FPaperTrailLB, QStringLiteral("<b>Paper Trail</b>."));
-  FPaperTrailLB->setFocusPolicy(Qt::ClickFocus);
-  connect(FPaperTrailLB, &TPaperTrailList::DoubleClicked, this,
-          [this](int) { Guard([this] { TransferBtnClick(); }); });
-
-  FClearPaperBtn = NewKey(P, "ClearPaperBtn", QStringLiteral("eraser"),
-                          QStringLiteral("<b>Clear</b> Paper Trail and do an<br><b>All Clear</b> "
-                                         "on the Calculator.<br>Shortcut: [F2]"),
-                          &TMainForm::ClearPaperBtnClick);
-  FCopySelBtn =
-      NewKey(P, "CopySelBtn", QStringLiteral("clipboard-copy-text"),
-             QStringLiteral("<b>Copy Line</b> (Selected Item)<br>to Clipboard.<br>Shortcut: [F3]"),
-             &TMainForm::CopySelBtnClick);
-  FCopyAllBtn = NewKey(
-      P, "CopyAllBtn", QStringLiteral("CopyAll"),
-      QStringLiteral("<b>Copy All</b> of the <br>Paper Trail to Clipboard.<br>Shortcut: [F4]"),
-      &TMainForm::CopyAllBtnClick);
-  FTransferBtn = NewKey(
-      P, "TransferBtn", QStringLiteral("export-text"),
-      QStringLiteral("<b>Transfer</b> selected<br>value to Calculator.<br>Shortcut: [Ctrl-T]"),
-      &TMainForm::TransferBtnClick);
-  FSaveBtn =
-      NewKey(P, "SaveBtn", QStringLiteral("save"),
-             QStringLiteral("<b>Save</b> Paper Trail<br>to Text File.<br>Shortcut: [Ctrl-S]"),
-             &TMainForm::SaveBtnClick);
-}
 
 void TMainForm::AddPaperLine(const QString& Text) {
-  FPaperTrailLB->AddLine(Text);
+  FPaper->List()->AddLine(Text);
 }
 
 void TMainForm::HistoryChanged() {
   if (FPauseTrail) return;
   AddPaperLine(Engine().GetLastHistoryEntry());
-  FValueDisplay->setText(Engine().GetDisplayStr() + QLatin1Char(' '));
+  FKeypad->ShowValue(Engine().GetDisplayStr());
 }
 
 void TMainForm::UpdatePaperFont() {
-  FPaperTrailLB->SetPaperColours(ColorToQColor(Preferences().PaperColour),
-                                 ColorToQColor(Preferences().PaperFontColour));
+  FPaper->List()->SetPaperColours(ColorToQColor(Preferences().PaperColour),
+                                  ColorToQColor(Preferences().PaperFontColour));
   QFont Font(Preferences().PaperFont);
   Font.setPointSize(qMax(1, Preferences().PaperFontSize));
-  FPaperTrailLB->setFont(Font);
+  FPaper->List()->setFont(Font);
 }
 
 void TMainForm::ClearPaperBtnClick() {
   if (Preferences().ACMemory) Engine().MemoryClear();
   Engine().AllClear();
-  FPaperTrailLB->ClearLines(qMax(0, Preferences().PaperLines));
+  FPaper->List()->ClearLines(qMax(0, Preferences().PaperLines));
 }
 
 void TMainForm::CopySelBtnClick() {
-  if (FPaperTrailLB->ItemIndex() < 0) return;
-  QGuiApplication::clipboard()->setText(FPaperTrailLB->SelectedText());
+  if (FPaper->List()->ItemIndex() < 0) return;
+  QGuiApplication::clipboard()->setText(FPaper->List()->SelectedText());
 }
 
 void TMainForm::CopyAllBtnClick() {
   QString Text;
-  for (const QString& Line : FPaperTrailLB->Lines()) Text += Line + QStringLiteral("\r\n");
+  for (const QString& Line : FPaper->List()->Lines()) Text += Line + QStringLiteral("\r\n");
   QGuiApplication::clipboard()->setText(Text);
 }
 
 void TMainForm::TransferBtnClick() {
-  if (FPaperTrailLB->ItemIndex() < 0) return;
-  const Extended Value = TextToExtended(FPaperTrailLB->SelectedText());
+  if (FPaper->List()->ItemIndex() < 0) return;
+  const Extended Value = TextToExtended(FPaper->List()->SelectedText());
   AddPaperLine(QStringLiteral("Transfer from Paper Trail"));
   EnterValue(Value);
 }
@@ -110,7 +79,7 @@ void TMainForm::SaveBtnClick() {
   if (FSaveDialog->exec() != QDialog::Accepted) return;
   const QStringList Files = FSaveDialog->selectedFiles();
   if (Files.isEmpty() || Files.constFirst().isEmpty()) return;
-  SavePaperTrail(Files.constFirst(), FPaperTrailLB->Lines());
+  SavePaperTrail(Files.constFirst(), FPaper->List()->Lines());
 }
 
 void TMainForm::PaperBtnClick() {

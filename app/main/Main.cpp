@@ -5,11 +5,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -18,7 +16,6 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
-#include <cstdlib>
 
 #include "General.AppMessage.h"
 #include "General.Application.h"
@@ -27,6 +24,8 @@
 #include "General.Preferences.h"
 #include "General.StartTrace.h"
 #include "Main.KeyButton.h"
+#include "Main.KeypadPanel.h"
+#include "Main.PaperPanel.h"
 #include "Main.PaperTrail.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.h"
@@ -61,24 +60,40 @@ TNVXCalcEngine& TMainForm::Engine() const {
   return *FDM.NVXCalculator().CalcEngine();
 }
 
+TPaperTrailList* TMainForm::PaperTrailLB() const {
+  return FPaper->List();
+}
+
+TDisplayLabel* TMainForm::ValueDisplay() const {
+  return FKeypad->ValueDisplay();
+}
+
+TDisplayLabel* TMainForm::MemoryDisplay() const {
+  return FKeypad->MemoryDisplay();
+}
+
+QSpinBox* TMainForm::DPSpin() const {
+  return FKeypad->DPSpin();
+}
+
+QWidget* TMainForm::MainPanel() const {
+  return FKeypad;
+}
+
+QWidget* TMainForm::PaperPanel() const {
+  return FPaper;
+}
+
 void TMainForm::FormCreate() {
   FFirstActivation = false;
-  // The random-number key draws from the C library's generator.
-  std::srand(static_cast<unsigned>(QDateTime::currentMSecsSinceEpoch()));
 
-  FMainPanel = new QFrame(this);
-  FMainPanel->setObjectName(QStringLiteral("MainPanel"));
-  FMainPanel->setFocusPolicy(Qt::StrongFocus);
-  FPaperPanel = new QFrame(this);
-  FPaperPanel->setObjectName(QStringLiteral("PaperPanel"));
-  SetHelpTopic(FPaperPanel, htPaperTrail);
-
+  FKeypad = new TKeypadPanel(this);
+  StartTrace("keypad, key pictures");
+  FPaper = new TPaperPanel(this);
+  StartTrace("paper panel");
   CreateMenus();
   StartTrace("menus");
-  CreateKeypad();
-  StartTrace("keypad, key pictures");
-  CreatePaperPanel();
-  StartTrace("paper panel");
+  WirePanels();
 
   FSaveDialog = std::make_unique<QFileDialog>(this);
   FSaveDialog->setObjectName(QStringLiteral("SaveDialog"));
@@ -112,6 +127,19 @@ void TMainForm::FormCreate() {
   StartTrace("layout");
 }
 
+void TMainForm::WirePanels() {
+  const auto Press = [this](TNVXKey Id) { Guard([&] { PressKey(Id); }); };
+  connect(FKeypad, &TKeypadPanel::KeyClicked, this, Press);
+  connect(FKeypad, &TKeypadPanel::DecimalPlacesEdited, this,
+          [this](int Value) { Guard([&] { DPSpinChange(Value); }); });
+  connect(FPaper, &TPaperPanel::KeyClicked, this, Press);
+  connect(FPaper, &TPaperPanel::KeyTouched, this,
+          [this] { FKeypad->setFocus(Qt::MouseFocusReason); });
+  connect(FPaper, &TPaperPanel::LineDoubleClicked, this,
+          [this] { Guard([this] { TransferBtnClick(); }); });
+  FKeypad->SetDecimalSeparator(FormatSettings().DecimalSeparator);
+}
+
 void TMainForm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
   SetWindowState();
@@ -129,8 +157,8 @@ bool TMainForm::event(QEvent* Event) {
 void TMainForm::FormActivate() {
   if (FFirstActivation) return;
   FFirstActivation = true;
-  // 1.-4. hints, the point key, the help, the save folder.
-  FPointBtn->SetCaption(QString(FormatSettings().DecimalSeparator));
+  // The point key shows the regional separator; saving starts in the documents.
+  FKeypad->SetDecimalSeparator(FormatSettings().DecimalSeparator);
   QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   // Many desktops have no documents folder; the home folder is the next
   // place a user can write to (the program's own folder usually is not).
@@ -138,16 +166,17 @@ void TMainForm::FormActivate() {
   if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
   FSaveDialog->setDirectory(Documents);
   StartTrace("activation: documents folder");
-  // 5.-6. the engine and its events.
+  // A clean engine, and the window listening to it.
   Engine().AllClear();
   Engine().SetGradMode(true);
-  Engine().OnClearToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
-  Engine().OnSetToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
-  Engine().OnDisplayChange = [this](TNVXBaseClass*) { DisplayChanged(); };
-  Engine().OnMemoryChange = [this](TNVXBaseClass*) { MemoryChanged(); };
-  Engine().OnDecimalPlacesChange = [this](TNVXBaseClass*) { DecimalPlacesChanged(); };
-  Engine().OnHistoryChange = [this](TNVXBaseClass*) { HistoryChanged(); };
-  // 7.-9. preferences, style, paper panel, position.
+  TNVXCalculator& C = Calculator();
+  C.OnClearToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
+  C.OnSetToggles = [this](TNVXBaseClass*) { UpdateToggles(); };
+  C.OnDisplayChange = [this](TNVXBaseClass*) { DisplayChanged(); };
+  C.OnMemoryChange = [this](TNVXBaseClass*) { MemoryChanged(); };
+  C.OnDecimalPlacesChange = [this](TNVXBaseClass*) { DecimalPlacesChanged(); };
+  C.OnHistoryChange = [this](TNVXBaseClass*) { HistoryChanged(); };
+  // The saved preferences decide style, paper panel and position.
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
   StartTrace("preference loading");
@@ -156,7 +185,7 @@ void TMainForm::FormActivate() {
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
   if (Preferences().WindowPosStored) move(Preferences().WindowLeft, Preferences().WindowTop);
-  // 10.-13.
+  // The window shows what the preferences and the engine hold now.
   UpdateHotKey();
   StartTrace("hot key");
   UpdateAngleButton();
@@ -164,12 +193,12 @@ void TMainForm::FormActivate() {
   StartTrace("fonts, colours, layout, tray");
   ClearPaperBtnClick();
   BuildCustomConstantsMenu();
-  FDPSpin->setValue(Engine().DecimalPlaces());
-  FValueDisplay->setText(Engine().GetDisplayStr() + QLatin1Char(' '));
-  FMemoryDisplay->setText(Engine().GetMemoryContents() + QLatin1Char(' '));
+  FKeypad->DPSpin()->setValue(Engine().DecimalPlaces());
+  FKeypad->ShowValue(Engine().GetDisplayStr());
+  FKeypad->ShowMemory(Engine().GetMemoryContents());
   FRoundDP = Engine().DecimalPlaces();
   StartTrace("constants menu, displays");
-  // 14.-16.
+  // A fresh trail that says how the calculator is set up.
   UpdateForm();
   FEquation.clear();
   QCoreApplication::processEvents();
@@ -177,7 +206,7 @@ void TMainForm::FormActivate() {
   Engine().PaperLine();
   QCoreApplication::processEvents();
   StartTrace("start-up lines, pending events");
-  // 17. Come to the front once.
+  // Come to the front once.
   if (!Preferences().StayOnTop) {
     raise();
     activateWindow();
@@ -221,14 +250,14 @@ void TMainForm::FormDestroy() {
   ClearAppMessageHook();
   FHotKey->Clear();
   FTrayIcon->SetActive(false);
-  // The engine outlives the window: it must not call back into it.
-  TNVXCalcEngine& E = Engine();
-  E.OnClearToggles = nullptr;
-  E.OnSetToggles = nullptr;
-  E.OnDisplayChange = nullptr;
-  E.OnMemoryChange = nullptr;
-  E.OnDecimalPlacesChange = nullptr;
-  E.OnHistoryChange = nullptr;
+  // The calculator outlives the window: it must not call back into it.
+  TNVXCalculator& C = Calculator();
+  C.OnClearToggles = nullptr;
+  C.OnSetToggles = nullptr;
+  C.OnDisplayChange = nullptr;
+  C.OnMemoryChange = nullptr;
+  C.OnDecimalPlacesChange = nullptr;
+  C.OnHistoryChange = nullptr;
   if (!FFirstActivation) return;  // nothing was loaded, so nothing is saved
   Preferences().WindowLeft = pos().x();
   Preferences().WindowTop = pos().y();

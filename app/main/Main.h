@@ -5,7 +5,6 @@
 // through its events. Besides the engine the window keeps the expression
 // text of what was keyed since the last All Clear.
 
-#include <QFrame>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -15,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "NVX.Calculator.Keys.h"
 #include "NVX.Globals.h"
 
 class QKeyEvent;
@@ -27,6 +27,8 @@ class TGeneralDM;
 class TNVXCalcEngine;
 class TNVXCalculator;
 class TKeyButton;
+class TKeypadPanel;
+class TPaperPanel;
 class TDisplayLabel;
 class TPaperTrailList;
 class TGlobalHotKey;
@@ -64,56 +66,14 @@ class TMainForm : public QWidget {
   // Key-down rules; true when the key was consumed.
   bool FormKeyDown(QKeyEvent* Event);
   void FormKeyPress(QKeyEvent* Event);
-  void FormKeyUp(QKeyEvent* Event);
   // The application hook: Enter anywhere clicks Equals.
   bool AppMessage(QKeyEvent* Event);
 
-  void DigitBtnClick(int Digit);
-  void PointBtnClick();
+  // Presses a key of the calculator's key table: the engine operation and
+  // its expression text, or the window's command.
+  void PressKey(TNVXKey Key);
+  TKeyButton* KeyButton(TNVXKey Key) const;
   void EnterThousandsSeparator();
-  void ChangeSignBtnClick();
-  void ExpBtnClick();
-  void LeftBracketBtnClick();
-  void RightBracketBtnClick();
-  void BackSpaceBtnClick();
-  void ClearBtnClick();
-  void AllClearBtnClick();
-  void AddBtnClick();
-  void SubtractBtnClick();
-  void MultiplyBtnClick();
-  void DivideBtnClick();
-  void IntDivItemClick();
-  void FloatIntDivItemClick();
-  void FloatModItemClick();
-  void FloatRemItemClick();
-  void PercentBtnClick();
-  void PowerBtnClick();
-  void EqualsBtnClick();
-  void SinBtnClick();
-  void CosBtnClick();
-  void TanBtnClick();
-  void LogBtnClick();
-  void LNBtnClick();
-  void Log2BtnClick();
-  void SqRootBtnClick();
-  void SquareBtnClick();
-  void InverseBtnClick();
-  void InvBtnClick();
-  void HypBtnClick();
-  void RadBtnClick();
-  void PiBtnClick();
-  void EBtnClick();
-  void AbsItemClick();
-  void CeilingItemClick();
-  void FloorItemClick();
-  void GammaItemClick();
-  void LnGammaItemClick();
-  void RandomItemClick();
-  void SignItemClick();
-  void MemoryAddBtnClick();
-  void MemorySubtractBtnClick();
-  void MemoryClearBtnClick();
-  void MemoryRecallBtnClick();
   void FunctionBtnClick();
   void ConstantsBtnClick();
   void AboutBtnClick();
@@ -155,7 +115,7 @@ class TMainForm : public QWidget {
   void PaperBtnClick();
   // Writes the lines to the file, each followed by CR LF; throws on failure.
   static void SavePaperTrail(const QString& FileName, const QStringList& Lines);
-  TPaperTrailList* PaperTrailLB() const { return FPaperTrailLB; }
+  TPaperTrailList* PaperTrailLB() const;
   QFileDialog* SaveDialog() const { return FSaveDialog.get(); }
 
   // --- Constants -------------------------------------------------------------
@@ -179,11 +139,11 @@ class TMainForm : public QWidget {
   QMenu* DivPM() const { return FDivPM; }
   QMenu* InfoPM() const { return FInfoPM; }
   QMenu* TrayPM() const { return FTrayPM; }
-  TDisplayLabel* ValueDisplay() const { return FValueDisplay; }
-  TDisplayLabel* MemoryDisplay() const { return FMemoryDisplay; }
-  QSpinBox* DPSpin() const { return FDPSpin; }
-  QWidget* MainPanel() const { return FMainPanel; }
-  QWidget* PaperPanel() const { return FPaperPanel; }
+  TDisplayLabel* ValueDisplay() const;
+  TDisplayLabel* MemoryDisplay() const;
+  QSpinBox* DPSpin() const;
+  QWidget* MainPanel() const;
+  QWidget* PaperPanel() const;
   // Where a drop-down opened last (tests and the help look here).
   QMenu* LastDropDown() const { return FLastDropDown; }
 
@@ -196,22 +156,18 @@ class TMainForm : public QWidget {
  private:
   void FormCreate();
   void FormDestroy();
-  void CreateKeypad();
-  void CreatePaperPanel();
+  void WirePanels();
   void CreateMenus();
   void CreateConstantsMenu();
-  TKeyButton* NewKey(QWidget* Parent, const char* Name, const QString& Picture, const QString& Hint,
-                     void (TMainForm::*Handler)());
   QAction* NewItem(QMenu* Menu, const char* Name, const QString& Caption,
                    void (TMainForm::*Handler)());
+  QAction* NewItem(QMenu* Menu, TNVXKey Id, const char* Name = nullptr);
+  void RunCommand(TNVXKey Id);
+  void DropLastDigit();
+  void DropEntry();
   void Append(const QString& Token) { FEquation += Token; }
   void OpenDropDown(TKeyButton* Key, QMenu* Menu);
-  void FocusKeypad();
   void ShowFromHotKey();
-  bool InvOn() const;
-  bool HypOn() const;
-  void TrigKey(void (TNVXCalcEngine::*Op)(), const std::array<const char*, 4>& Tokens);
-  void InvKey(void (TNVXCalcEngine::*Op)(), const char* Plain, const char* Inverse);
   void WriteStartupLines();
   void ApplyPaperVisibleRule();
   bool KeyFromThisWindow(QObject* Watched, QEvent* Event);
@@ -222,36 +178,15 @@ class TMainForm : public QWidget {
   bool FPauseTrail = false;
   int FRoundDP = 4;
   bool FSkipThousands = false;
-  bool FSoundOff = false;
   bool FDestroyed = false;
   // The key event last taken from the application, so that its propagation
   // to the parents of its first receiver is not handled again.
   const QEvent* FLastKeyEvent = nullptr;
   QPointer<QObject> FLastKeyReceiver;
 
-  QFrame* FMainPanel = nullptr;
-  QFrame* FPaperPanel = nullptr;
-  TDisplayLabel* FValueDisplay = nullptr;
-  TDisplayLabel* FMemoryDisplay = nullptr;
-  QSpinBox* FDPSpin = nullptr;
-  TPaperTrailList* FPaperTrailLB = nullptr;
-  std::array<TKeyButton*, 10> FDigitBtns{};
-  TKeyButton *FCopyBtn = nullptr, *FPasteBtn = nullptr, *FHelpBtn = nullptr, *FAboutBtn = nullptr,
-             *FPrintBtn = nullptr, *FHistoryBtn = nullptr;
-  TKeyButton *FSinBtn = nullptr, *FCosBtn = nullptr, *FTanBtn = nullptr, *FPercentBtn = nullptr,
-             *FRadBtn = nullptr, *FInvBtn = nullptr, *FHypBtn = nullptr;
-  TKeyButton *FPowerBtn = nullptr, *FSquareBtn = nullptr, *FSqRootBtn = nullptr,
-             *FInverseBtn = nullptr, *FLogBtn = nullptr, *FLNBtn = nullptr, *FLog2Btn = nullptr;
-  TKeyButton *FPointBtn = nullptr, *FAddBtn = nullptr, *FSubtractBtn = nullptr,
-             *FMultiplyBtn = nullptr, *FDivideBtn = nullptr, *FPiBtn = nullptr, *FEBtn = nullptr;
-  TKeyButton *FAllClearBtn = nullptr, *FClearBtn = nullptr, *FConstantsBtn = nullptr,
-             *FBackSpaceBtn = nullptr, *FChangeSignBtn = nullptr, *FFunctionBtn = nullptr;
-  TKeyButton *FLeftBracketBtn = nullptr, *FRightBracketBtn = nullptr, *FExpBtn = nullptr,
-             *FEqualsBtn = nullptr;
-  TKeyButton *FMemoryClearBtn = nullptr, *FMemoryAddBtn = nullptr, *FMemorySubtractBtn = nullptr,
-             *FMemoryRecallBtn = nullptr, *FCopyMemoryBtn = nullptr;
-  TKeyButton *FClearPaperBtn = nullptr, *FCopySelBtn = nullptr, *FCopyAllBtn = nullptr,
-             *FTransferBtn = nullptr, *FSaveBtn = nullptr;
+  // The window's parts; the form wires their signals to the engine.
+  TKeypadPanel* FKeypad = nullptr;
+  TPaperPanel* FPaper = nullptr;
 
   QMenu* FFnsPM = nullptr;
   QMenu* FDivPM = nullptr;

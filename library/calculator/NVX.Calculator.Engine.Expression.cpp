@@ -6,6 +6,7 @@
 // re-reading the entry at every digit.
 
 #include <QHash>
+#include <array>
 #include <cmath>
 #include <new>
 
@@ -32,7 +33,7 @@ bool IsAsciiDigit(QChar C) {
 }
 
 bool IsEntryRunCode(QChar C, QChar DecimalSep) {
-  return IsAsciiDigit(C) || C == DecimalSep || C == QLatin1Char('e') || C == QLatin1Char('K');
+  return IsAsciiDigit(C) || C == DecimalSep || C == NVXCode::Exponent || C == NVXCode::MemoryClear;
 }
 
 const QHash<QString, QChar>& WordCodes() {
@@ -41,55 +42,55 @@ const QHash<QString, QChar>& WordCodes() {
     const auto Add = [&T](const char* Word, char16_t Code) {
       T.insert(QString::fromLatin1(Word), QChar(Code));
     };
-    Add("x", u'*');
-    Add("pi", u'P');
-    Add("e", u'e');
-    Add("exp", u'E');
-    Add("sqrt", u'Q');
-    Add("log", u'L');
-    Add("ln", u'N');
-    Add("lg2", u'W');
-    Add("sin", u'S');
-    Add("cos", u'C');
-    Add("tan", u'T');
-    Add("arcsin", u's');
-    Add("invsin", u's');
-    Add("arccos", u'c');
-    Add("invcos", u'c');
-    Add("arctan", u't');
-    Add("invtan", u't');
-    Add("sinh", u'R');
-    Add("hypsin", u'R');
-    Add("cosh", u'D');
-    Add("hypcos", u'D');
-    Add("tanh", u'U');
-    Add("hyptan", u'U');
-    Add("arsinh", u'r');
-    Add("invhypsin", u'r');
-    Add("hypinvsin", u'r');
-    Add("arcosh", u'd');
-    Add("invhypcos", u'd');
-    Add("hypinvcos", u'd');
-    Add("artanh", u'u');
-    Add("invhyptan", u'u');
-    Add("hypinvtan", u'u');
-    Add("abs", u'a');
-    Add("rem", u'&');
-    Add("mod", u'#');
-    Add("div", u'\\');
-    Add("intdiv", u'|');
-    Add("floor", u'f');
-    Add("ceil", u'i');
-    Add("ceiling", u'i');
-    Add("sgn", u'g');
-    Add("sign", u'g');
-    Add("gamma", u'G');
-    Add("lngamma", u'A');
-    Add("mc", u'K');
-    Add("mr", u'k');
-    Add("madd", u'M');
-    Add("msub", u'm');
-    Add("rnd", u'Z');
+    Add("x", NVXCode::Multiply);
+    Add("pi", NVXCode::Pi);
+    Add("e", NVXCode::Exponent);
+    Add("exp", NVXCode::Exp);
+    Add("sqrt", NVXCode::SqRoot);
+    Add("log", NVXCode::Log);
+    Add("ln", NVXCode::Ln);
+    Add("lg2", NVXCode::Lg2);
+    Add("sin", NVXCode::Sin);
+    Add("cos", NVXCode::Cos);
+    Add("tan", NVXCode::Tan);
+    Add("arcsin", NVXCode::ArcSin);
+    Add("invsin", NVXCode::ArcSin);
+    Add("arccos", NVXCode::ArcCos);
+    Add("invcos", NVXCode::ArcCos);
+    Add("arctan", NVXCode::ArcTan);
+    Add("invtan", NVXCode::ArcTan);
+    Add("sinh", NVXCode::Sinh);
+    Add("hypsin", NVXCode::Sinh);
+    Add("cosh", NVXCode::Cosh);
+    Add("hypcos", NVXCode::Cosh);
+    Add("tanh", NVXCode::Tanh);
+    Add("hyptan", NVXCode::Tanh);
+    Add("arsinh", NVXCode::ArSinh);
+    Add("invhypsin", NVXCode::ArSinh);
+    Add("hypinvsin", NVXCode::ArSinh);
+    Add("arcosh", NVXCode::ArCosh);
+    Add("invhypcos", NVXCode::ArCosh);
+    Add("hypinvcos", NVXCode::ArCosh);
+    Add("artanh", NVXCode::ArTanh);
+    Add("invhyptan", NVXCode::ArTanh);
+    Add("hypinvtan", NVXCode::ArTanh);
+    Add("abs", NVXCode::Abs);
+    Add("rem", NVXCode::Remainder);
+    Add("mod", NVXCode::Modulus);
+    Add("div", NVXCode::Div);
+    Add("intdiv", NVXCode::IntDiv);
+    Add("floor", NVXCode::Floor);
+    Add("ceil", NVXCode::Ceiling);
+    Add("ceiling", NVXCode::Ceiling);
+    Add("sgn", NVXCode::Sign);
+    Add("sign", NVXCode::Sign);
+    Add("gamma", NVXCode::Gamma);
+    Add("lngamma", NVXCode::LnGamma);
+    Add("mc", NVXCode::MemoryClear);
+    Add("mr", NVXCode::MemoryRecall);
+    Add("madd", NVXCode::MemoryAdd);
+    Add("msub", NVXCode::MemorySubtract);
+    Add("rnd", NVXCode::Random);
     return T;
   }();
   return Table;
@@ -117,7 +118,7 @@ void TNVXCalcEngine::FlushWord(QString& Word, QString& Codes, QString& UnknownWo
   } else if (!UnknownWord.isEmpty() && Word.front() == QLatin1Char('x')) {
     // A leading x is a multiplication: xpi is times pi.
     UnknownWord.clear();
-    Codes += QLatin1Char('*');
+    Codes += QChar(NVXCode::Multiply);
     const QString Rest = Word.mid(1);
     if (!Rest.isEmpty()) Codes += WordToCode(Rest, UnknownWord);
   } else {
@@ -183,7 +184,7 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
       // Dropped; does not end a word.
     } else if (Operators.contains(C) || C == DecimalSep) {
       if (Word == QLatin1String("e") && (C == QLatin1Char('+') || C == QLatin1Char('-'))) {
-        Codes += QLatin1Char('e');
+        Codes += QChar(NVXCode::Exponent);
         Word.clear();
       } else {
         FlushWord(Word, Codes, UnknownWord);
@@ -192,7 +193,7 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
     } else if (IsAsciiDigit(C) && Word.isEmpty()) {
       Codes += C;
     } else if (IsAsciiDigit(C) && Word == QLatin1String("e")) {
-      Codes += QLatin1Char('e');
+      Codes += QChar(NVXCode::Exponent);
       Codes += C;
       Word.clear();
     } else {
@@ -222,11 +223,11 @@ void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar D
   for (; Pos < Codes.size(); ++Pos) {
     const QChar C = Codes[Pos];
     if (!IsEntryRunCode(C, DecimalSep)) break;
-    if (C == QLatin1Char('K')) {
+    if (C == NVXCode::MemoryClear) {
       MemoryClear();
       continue;
     }
-    if (!Fast && FValue.size() >= ShortEntryLength && FLastCh != QLatin1Char('=')) {
+    if (!Fast && FValue.size() >= ShortEntryLength && FLastCh != NVXCode::Equals) {
       Fast = true;
       HasSep = FValue.contains(DecimalSep);
       HasE = FValue.contains(QLatin1Char('E'));
@@ -235,7 +236,7 @@ void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar D
     if (!Fast) {
       if (Digit)
         InputDigit(static_cast<TNVXZeroToNine>(C.unicode() - u'0'));
-      else if (C == QLatin1Char('e'))
+      else if (C == NVXCode::Exponent)
         DoExp();
       else
         InputDecimalSeparator();
@@ -244,7 +245,7 @@ void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar D
     if (Digit) {
       FValue.append(C);
       FLastCh = C;
-    } else if (C == QLatin1Char('e')) {
+    } else if (C == NVXCode::Exponent) {
       if (!HasE) {
         FValue.append(QLatin1Char('E'));
         FLastCh = QLatin1Char('E');
@@ -260,169 +261,82 @@ void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar D
   if (Fast) SetDisplay(FValue);
 }
 
+namespace {
+
+// The engine keys each code of an expression plays, in order.
+struct TCodePlay {
+  char16_t Code;
+  std::array<void (TNVXCalcEngine::*)(), 3> Keys;
+};
+
+const std::array<const TCodePlay*, 128>& CodePlays() {
+  using E = TNVXCalcEngine;
+  namespace Code = NVXCode;
+  static const TCodePlay Table[] = {
+      {Code::Add, {&E::DoAdd}},
+      {Code::Subtract, {&E::DoSubtract}},
+      {Code::Multiply, {&E::DoMultiply}},
+      {Code::Divide, {&E::DoDivide}},
+      {Code::Power, {&E::DoPower}},
+      {Code::InversePower, {&E::DoInv, &E::DoPower}},
+      {Code::Percent, {&E::DoPercent}},
+      {Code::Remainder, {&E::DoRemainder}},
+      {Code::Modulus, {&E::DoModulus}},
+      {Code::Div, {&E::DoDiv}},
+      {Code::IntDiv, {&E::DoIntDiv}},
+      {Code::LeftBracket, {&E::InputLeftBracket}},
+      {Code::RightBracket, {&E::InputRightBracket}},
+      {Code::Equals, {&E::DoEquals}},
+      {Code::Pi, {&E::InputPi}},
+      {Code::Exponent, {&E::DoExp}},
+      {Code::Exp, {&E::DoInv, &E::DoLN}},
+      {Code::SqRoot, {&E::DoSqRoot}},
+      {Code::Log, {&E::DoLog}},
+      {Code::Ln, {&E::DoLN}},
+      {Code::Lg2, {&E::DoLg2}},
+      {Code::TenToX, {&E::DoInv, &E::DoLog}},
+      {Code::EToX, {&E::DoInv, &E::DoLN}},
+      {Code::TwoToX, {&E::DoInv, &E::DoLg2}},
+      {Code::Sin, {&E::DoSin}},
+      {Code::Cos, {&E::DoCos}},
+      {Code::Tan, {&E::DoTan}},
+      {Code::ArcSin, {&E::DoInv, &E::DoSin}},
+      {Code::ArcCos, {&E::DoInv, &E::DoCos}},
+      {Code::ArcTan, {&E::DoInv, &E::DoTan}},
+      {Code::Sinh, {&E::DoHyp, &E::DoSin}},
+      {Code::Cosh, {&E::DoHyp, &E::DoCos}},
+      {Code::Tanh, {&E::DoHyp, &E::DoTan}},
+      {Code::ArSinh, {&E::DoInv, &E::DoHyp, &E::DoSin}},
+      {Code::ArCosh, {&E::DoInv, &E::DoHyp, &E::DoCos}},
+      {Code::ArTanh, {&E::DoInv, &E::DoHyp, &E::DoTan}},
+      {Code::Abs, {&E::DoAbs}},
+      {Code::Floor, {&E::DoFloor}},
+      {Code::Ceiling, {&E::DoCeiling}},
+      {Code::Sign, {&E::DoSign}},
+      {Code::Gamma, {&E::DoGamma}},
+      {Code::LnGamma, {&E::DoLnGamma}},
+      {Code::MemoryClear, {&E::MemoryClear}},
+      {Code::MemoryRecall, {&E::MemoryRecall}},
+      {Code::MemoryAdd, {&E::MemoryAdd}},
+      {Code::MemorySubtract, {&E::MemorySubtract}},
+      {Code::Random, {&E::InputRandom}},
+  };
+  static const std::array<const TCodePlay*, 128> Index = [] {
+    std::array<const TCodePlay*, 128> I{};
+    for (const TCodePlay& P : Table) I[P.Code] = &P;
+    return I;
+  }();
+  return Index;
+}
+
+}  // namespace
+
 void TNVXCalcEngine::PlayCode(QChar Code) {
-  switch (Code.unicode()) {
-    case u'+':
-      DoAdd();
-      break;
-    case u'-':
-      DoSubtract();
-      break;
-    case u'*':
-      DoMultiply();
-      break;
-    case u'/':
-      DoDivide();
-      break;
-    case u'^':
-      DoPower();
-      break;
-    case u'@':
-      DoInv();
-      DoPower();
-      break;
-    case u'%':
-      DoPercent();
-      break;
-    case u'&':
-      DoRemainder();
-      break;
-    case u'#':
-      DoModulus();
-      break;
-    case u'\\':
-      DoDiv();
-      break;
-    case u'|':
-      DoIntDiv();
-      break;
-    case u'(':
-      InputLeftBracket();
-      break;
-    case u')':
-      InputRightBracket();
-      break;
-    case u'=':
-      DoEquals();
-      break;
-    case u'P':
-      InputPi();
-      break;
-    case u'e':
-      DoExp();
-      break;
-    case u'E':
-      DoInv();
-      DoLN();
-      break;
-    case u'Q':
-      DoSqRoot();
-      break;
-    case u'L':
-      DoLog();
-      break;
-    case u'N':
-      DoLN();
-      break;
-    case u'W':
-      DoLg2();
-      break;
-    case u'l':
-      DoInv();
-      DoLog();
-      break;
-    case u'n':
-      DoInv();
-      DoLN();
-      break;
-    case u'w':
-      DoInv();
-      DoLg2();
-      break;
-    case u'S':
-      DoSin();
-      break;
-    case u'C':
-      DoCos();
-      break;
-    case u'T':
-      DoTan();
-      break;
-    case u's':
-      DoInv();
-      DoSin();
-      break;
-    case u'c':
-      DoInv();
-      DoCos();
-      break;
-    case u't':
-      DoInv();
-      DoTan();
-      break;
-    case u'R':
-      DoHyp();
-      DoSin();
-      break;
-    case u'D':
-      DoHyp();
-      DoCos();
-      break;
-    case u'U':
-      DoHyp();
-      DoTan();
-      break;
-    case u'r':
-      DoInv();
-      DoHyp();
-      DoSin();
-      break;
-    case u'd':
-      DoInv();
-      DoHyp();
-      DoCos();
-      break;
-    case u'u':
-      DoInv();
-      DoHyp();
-      DoTan();
-      break;
-    case u'a':
-      DoAbs();
-      break;
-    case u'f':
-      DoFloor();
-      break;
-    case u'i':
-      DoCeiling();
-      break;
-    case u'g':
-      DoSign();
-      break;
-    case u'G':
-      DoGamma();
-      break;
-    case u'A':
-      DoLnGamma();
-      break;
-    case u'K':
-      MemoryClear();
-      break;
-    case u'k':
-      MemoryRecall();
-      break;
-    case u'M':
-      MemoryAdd();
-      break;
-    case u'm':
-      MemorySubtract();
-      break;
-    case u'Z':
-      InputRandom();
-      break;
-    default:
-      break;
-  }
+  if (Code.unicode() >= CodePlays().size()) return;
+  const TCodePlay* Play = CodePlays()[Code.unicode()];
+  if (!Play) return;
+  for (const auto Key : Play->Keys)
+    if (Key) (this->*Key)();
 }
 
 Extended TNVXCalcEngine::EvaluateStr(const QString& S) {

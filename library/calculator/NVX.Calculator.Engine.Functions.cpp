@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <algorithm>
+#include <iterator>
+
 #include "NVX.Calculator.Engine.Private.h"
 #include "NVX.Math.FPU.h"
 #include "NVX.Math.Hyperbolics.h"
@@ -53,69 +56,70 @@ void TNVXCalcEngine::DoHyp() {
 
 QChar TNVXCalcEngine::FunctionCode(QChar Plain, TFunctionKind Kind) const {
   if (Kind == TFunctionKind::Trig) {
-    static constexpr char16_t Hyp[] = {u'R', u'D', u'U'};
-    const int I = Plain == QLatin1Char('S') ? 0 : Plain == QLatin1Char('C') ? 1 : 2;
+    static constexpr char16_t Hyp[] = {NVXCode::Sinh, NVXCode::Cosh, NVXCode::Tanh};
+    const int I = Plain == QChar(NVXCode::Sin) ? 0 : Plain == QChar(NVXCode::Cos) ? 1 : 2;
     const QChar Upper = FHyp ? QChar(Hyp[I]) : Plain;
     return FInv ? Upper.toLower() : Upper;
   }
   if (Kind == TFunctionKind::Log) return FInv ? Plain.toLower() : Plain;
-  if (Plain == QLatin1Char('Q')) return FInv ? QLatin1Char('q') : QLatin1Char('Q');
+  if (Plain == QChar(NVXCode::SqRoot))
+    return FInv ? QChar(NVXCode::Square) : QChar(NVXCode::SqRoot);
   return Plain;
 }
 
 QString TNVXCalcEngine::FunctionPaperText(QChar Code) const {
   switch (Code.unicode()) {
-    case u'S':
+    case NVXCode::Sin:
       return GetName(ectSinPaper);
-    case u's':
+    case NVXCode::ArcSin:
       return GetName(ectArcsinPaper);
-    case u'R':
+    case NVXCode::Sinh:
       return GetName(ectSinhPaper);
-    case u'r':
+    case NVXCode::ArSinh:
       return GetName(ectArsinhPaper);
-    case u'C':
+    case NVXCode::Cos:
       return GetName(ectCosPaper);
-    case u'c':
+    case NVXCode::ArcCos:
       return GetName(ectArccosPaper);
-    case u'D':
+    case NVXCode::Cosh:
       return GetName(ectCoshPaper);
-    case u'd':
+    case NVXCode::ArCosh:
       return GetName(ectArcoshPaper);
-    case u'T':
+    case NVXCode::Tan:
       return GetName(ectTanPaper);
-    case u't':
+    case NVXCode::ArcTan:
       return GetName(ectArctanPaper);
-    case u'U':
+    case NVXCode::Tanh:
       return GetName(ectTanhPaper);
-    case u'u':
+    case NVXCode::ArTanh:
       return GetName(ectArtanhPaper);
-    case u'L':
+    case NVXCode::Log:
       return GetName(ectLogPaper);
-    case u'l':
+    case NVXCode::TenToX:
       return GetName(ect10toXPaper);
-    case u'N':
+    case NVXCode::Ln:
       return GetName(ectLnPaper);
-    case u'n':
+    case NVXCode::EToX:
       return GetName(ectEtoXPaper);
-    case u'W':
+    case NVXCode::Lg2:
       return GetName(ectLog2Paper);
-    case u'w':
+    case NVXCode::TwoToX:
       return GetName(ectInvLog2Paper);
-    case u'Q':
+    case NVXCode::SqRoot:
       return GetName(ectSqrtPaper);
-    case u'q':
+    case NVXCode::Square:
       return GetName(ectSquarePaper);
-    case u'a':
+    case NVXCode::Abs:
       return GetName(ectAbsPaper);
-    case u'f':
+    case NVXCode::Floor:
       return GetName(ectFloorPaper);
-    case u'i':
+    case NVXCode::Ceiling:
       return GetName(ectCeilingPaper);
-    case u'g':
+    case NVXCode::Sign:
       return GetName(ectSignPaper);
-    case u'G':
+    case NVXCode::Gamma:
       return GetName(ectGammaPaper);
-    case u'A':
+    case NVXCode::LnGamma:
       return GetName(ectLnGammaPaper);
     default:
       return QString();
@@ -127,22 +131,22 @@ void TNVXCalcEngine::WriteFunctionPaper(QChar Code) {
 }
 
 void TNVXCalcEngine::LogPaper() {
-  WriteFunctionPaper(FunctionCode(QLatin1Char('L'), TFunctionKind::Log));
+  WriteFunctionPaper(FunctionCode(QChar(NVXCode::Log), TFunctionKind::Log));
 }
 void TNVXCalcEngine::Log2Paper() {
-  WriteFunctionPaper(FunctionCode(QLatin1Char('W'), TFunctionKind::Log));
+  WriteFunctionPaper(FunctionCode(QChar(NVXCode::Lg2), TFunctionKind::Log));
 }
 void TNVXCalcEngine::LnPaper() {
-  WriteFunctionPaper(FunctionCode(QLatin1Char('N'), TFunctionKind::Log));
+  WriteFunctionPaper(FunctionCode(QChar(NVXCode::Ln), TFunctionKind::Log));
 }
 void TNVXCalcEngine::SinPaper() {
-  WriteFunctionPaper(FunctionCode(QLatin1Char('S'), TFunctionKind::Trig));
+  WriteFunctionPaper(FunctionCode(QChar(NVXCode::Sin), TFunctionKind::Trig));
 }
 void TNVXCalcEngine::CosPaper() {
-  WriteFunctionPaper(FunctionCode(QLatin1Char('C'), TFunctionKind::Trig));
+  WriteFunctionPaper(FunctionCode(QChar(NVXCode::Cos), TFunctionKind::Trig));
 }
 void TNVXCalcEngine::TanPaper() {
-  WriteFunctionPaper(FunctionCode(QLatin1Char('T'), TFunctionKind::Trig));
+  WriteFunctionPaper(FunctionCode(QChar(NVXCode::Tan), TFunctionKind::Trig));
 }
 
 // --- Computations ------------------------------------------------------------
@@ -275,45 +279,45 @@ Extended TNVXCalcEngine::CalcLnGamma(Extended X) {
 
 Extended TNVXCalcEngine::Compute(QChar Code, Extended X) {
   switch (Code.unicode()) {
-    case u'S':
-    case u's':
-    case u'R':
-    case u'r':
+    case NVXCode::Sin:
+    case NVXCode::ArcSin:
+    case NVXCode::Sinh:
+    case NVXCode::ArSinh:
       return CalcSin(X);
-    case u'C':
-    case u'c':
-    case u'D':
-    case u'd':
+    case NVXCode::Cos:
+    case NVXCode::ArcCos:
+    case NVXCode::Cosh:
+    case NVXCode::ArCosh:
       return CalcCos(X);
-    case u'T':
-    case u't':
-    case u'U':
-    case u'u':
+    case NVXCode::Tan:
+    case NVXCode::ArcTan:
+    case NVXCode::Tanh:
+    case NVXCode::ArTanh:
       return CalcTan(X);
-    case u'L':
-    case u'l':
+    case NVXCode::Log:
+    case NVXCode::TenToX:
       return CalcLog(X);
-    case u'N':
-    case u'n':
+    case NVXCode::Ln:
+    case NVXCode::EToX:
       return CalcLn(X);
-    case u'W':
-    case u'w':
+    case NVXCode::Lg2:
+    case NVXCode::TwoToX:
       return CalcLog2(X);
-    case u'Q':
+    case NVXCode::SqRoot:
       return CalcSqRoot(X);
-    case u'q':
+    case NVXCode::Square:
       return CalcSquare(X);
-    case u'a':
+    case NVXCode::Abs:
       return CalcAbs(X);
-    case u'f':
+    case NVXCode::Floor:
       return CalcFloor(X);
-    case u'i':
+    case NVXCode::Ceiling:
       return CalcCeiling(X);
-    case u'g':
+    case NVXCode::Sign:
       return CalcSign(X);
-    case u'G':
+    case NVXCode::Gamma:
       return CalcGamma(X);
-    case u'A':
+    case NVXCode::LnGamma:
       return CalcLnGamma(X);
     default:
       return X;
@@ -327,8 +331,12 @@ void TNVXCalcEngine::ApplyFunction(QChar C) {
     return;
   }
   // The code says which variant was keyed; the computation reads the toggles.
-  if (QStringView(u"srclntwudr").contains(C)) FInv = true;
-  if (QStringView(u"RDUrdu").contains(C)) FHyp = true;
+  using namespace NVXCode;
+  static constexpr char16_t Inverse[] = {ArcSin, ArSinh, ArcCos, TenToX, EToX,
+                                         ArcTan, TwoToX, ArTanh, ArCosh};
+  static constexpr char16_t Hyperbolic[] = {Sinh, Cosh, Tanh, ArSinh, ArCosh, ArTanh};
+  if (std::ranges::find(Inverse, C.unicode()) != std::end(Inverse)) FInv = true;
+  if (std::ranges::find(Hyperbolic, C.unicode()) != std::end(Hyperbolic)) FHyp = true;
   TopOperand() = Compute(C, TopOperand());
 }
 
@@ -350,7 +358,7 @@ void TNVXCalcEngine::PrefixFunction(QChar Plain, TFunctionKind Kind) {
 void TNVXCalcEngine::PostfixFunction(QChar Plain, TFunctionKind Kind) {
   const TSettingsScope Scope(*this);
   const QChar Code = FunctionCode(Plain, Kind);
-  const bool WritesFirst = Kind != TFunctionKind::Other || Code == QLatin1Char('Q');
+  const bool WritesFirst = Kind != TFunctionKind::Other || Code == QChar(NVXCode::SqRoot);
   Guarded([&] {
     const bool FromEntry = !FValue.isEmpty();
     const bool HasArgument = FromEntry || FOperandN >= 0;
@@ -387,27 +395,27 @@ void TNVXCalcEngine::DoOtherFunction(QChar Code) {
 }
 
 void TNVXCalcEngine::DoSin() {
-  ApplyFunction(QLatin1Char('S'), TFunctionKind::Trig);
+  ApplyFunction(QChar(NVXCode::Sin), TFunctionKind::Trig);
 }
 
 void TNVXCalcEngine::DoCos() {
-  ApplyFunction(QLatin1Char('C'), TFunctionKind::Trig);
+  ApplyFunction(QChar(NVXCode::Cos), TFunctionKind::Trig);
 }
 
 void TNVXCalcEngine::DoTan() {
-  ApplyFunction(QLatin1Char('T'), TFunctionKind::Trig);
+  ApplyFunction(QChar(NVXCode::Tan), TFunctionKind::Trig);
 }
 
 void TNVXCalcEngine::DoLog() {
-  ApplyFunction(QLatin1Char('L'), TFunctionKind::Log);
+  ApplyFunction(QChar(NVXCode::Log), TFunctionKind::Log);
 }
 
 void TNVXCalcEngine::DoLN() {
-  ApplyFunction(QLatin1Char('N'), TFunctionKind::Log);
+  ApplyFunction(QChar(NVXCode::Ln), TFunctionKind::Log);
 }
 
 void TNVXCalcEngine::DoLg2() {
-  ApplyFunction(QLatin1Char('W'), TFunctionKind::Log);
+  ApplyFunction(QChar(NVXCode::Lg2), TFunctionKind::Log);
 }
 
 void TNVXCalcEngine::DoSqRoot() {
@@ -416,7 +424,7 @@ void TNVXCalcEngine::DoSqRoot() {
     DoSquare();
     return;
   }
-  DoOtherFunction(QLatin1Char('Q'));
+  DoOtherFunction(QChar(NVXCode::SqRoot));
 }
 
 void TNVXCalcEngine::DoSquare() {
@@ -449,22 +457,22 @@ void TNVXCalcEngine::DoSquare() {
 }
 
 void TNVXCalcEngine::DoAbs() {
-  DoOtherFunction(QLatin1Char('a'));
+  DoOtherFunction(QChar(NVXCode::Abs));
 }
 void TNVXCalcEngine::DoFloor() {
-  DoOtherFunction(QLatin1Char('f'));
+  DoOtherFunction(QChar(NVXCode::Floor));
 }
 void TNVXCalcEngine::DoCeiling() {
-  DoOtherFunction(QLatin1Char('i'));
+  DoOtherFunction(QChar(NVXCode::Ceiling));
 }
 void TNVXCalcEngine::DoSign() {
-  DoOtherFunction(QLatin1Char('g'));
+  DoOtherFunction(QChar(NVXCode::Sign));
 }
 void TNVXCalcEngine::DoGamma() {
-  DoOtherFunction(QLatin1Char('G'));
+  DoOtherFunction(QChar(NVXCode::Gamma));
 }
 void TNVXCalcEngine::DoLnGamma() {
-  DoOtherFunction(QLatin1Char('A'));
+  DoOtherFunction(QChar(NVXCode::LnGamma));
 }
 
 void TNVXCalcEngine::DoInvert() {

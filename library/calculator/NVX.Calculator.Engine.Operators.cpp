@@ -19,32 +19,32 @@ bool IsOneOf(QChar C, const char16_t* Set) {
 }  // namespace
 
 void TNVXCalcEngine::DoAdd() {
-  InputOperator(QLatin1Char('+'));
+  InputOperator(QChar(NVXCode::Add));
 }
 void TNVXCalcEngine::DoSubtract() {
-  InputOperator(QLatin1Char('-'));
+  InputOperator(QChar(NVXCode::Subtract));
 }
 void TNVXCalcEngine::DoMultiply() {
-  InputOperator(QLatin1Char('*'));
+  InputOperator(QChar(NVXCode::Multiply));
 }
 void TNVXCalcEngine::DoDivide() {
-  InputOperator(QLatin1Char('/'));
+  InputOperator(QChar(NVXCode::Divide));
 }
 void TNVXCalcEngine::DoRemainder() {
-  InputOperator(QLatin1Char('&'));
+  InputOperator(QChar(NVXCode::Remainder));
 }
 void TNVXCalcEngine::DoModulus() {
-  InputOperator(QLatin1Char('#'));
+  InputOperator(QChar(NVXCode::Modulus));
 }
 void TNVXCalcEngine::DoDiv() {
-  InputOperator(QLatin1Char('\\'));
+  InputOperator(QChar(NVXCode::Div));
 }
 void TNVXCalcEngine::DoIntDiv() {
-  InputOperator(QLatin1Char('|'));
+  InputOperator(QChar(NVXCode::IntDiv));
 }
 
 void TNVXCalcEngine::DoPower() {
-  InputOperator(FInv ? QLatin1Char('@') : QLatin1Char('^'));
+  InputOperator(QChar(FInv ? NVXCode::InversePower : NVXCode::Power));
   ClearToggles();
 }
 
@@ -57,15 +57,20 @@ void TNVXCalcEngine::PushEntry() {
 }
 
 bool TNVXCalcEngine::StopsReduction(QChar New, QChar Top) const {
-  if (FPrecedence && IsOneOf(New, u"*/&#\\|") && IsOneOf(Top, u"+-")) return true;
-  if (FPrecedence && IsOneOf(New, u"^@%") && IsOneOf(Top, u"*/+-")) return true;
-  if (Top == QLatin1Char('(')) return true;
+  using namespace NVXCode;
+  static constexpr char16_t Products[] = {Multiply, Divide, Remainder, Modulus, Div, IntDiv, 0};
+  static constexpr char16_t Sums[] = {Add, Subtract, 0};
+  static constexpr char16_t Powers[] = {Power, InversePower, Percent, 0};
+  static constexpr char16_t ProductsAndSums[] = {Multiply, Divide, Add, Subtract, 0};
+  if (FPrecedence && IsOneOf(New, Products) && IsOneOf(Top, Sums)) return true;
+  if (FPrecedence && IsOneOf(New, Powers) && IsOneOf(Top, ProductsAndSums)) return true;
+  if (Top == LeftBracket) return true;
   return IsFunctionChar(New);
 }
 
 void TNVXCalcEngine::InputOperator(QChar Op) {
   const TSettingsScope Scope(*this);
-  const bool SignKey = Op == QLatin1Char('+') || Op == QLatin1Char('-');
+  const bool SignKey = Op == NVXCode::Add || Op == NVXCode::Subtract;
   if (SignKey &&
       ((FValue.isEmpty() && FOperandN < 0) || IsOperatorChar(FLastCh) || IsFunctionChar(FLastCh))) {
     // A sign of the next number, not an operator.
@@ -79,22 +84,22 @@ void TNVXCalcEngine::InputOperator(QChar Op) {
     ShowTop();
   });
   switch (Op.unicode()) {
-    case u'^':
+    case NVXCode::Power:
       AddHistory(GetName(ectXpwrYPaper), true);
       break;
-    case u'@':
+    case NVXCode::InversePower:
       AddHistory(GetName(ectXpwrInvYPaper), true);
       break;
-    case u'&':
+    case NVXCode::Remainder:
       AddHistory(GetName(ectFPRemPaper), true);
       break;
-    case u'#':
+    case NVXCode::Modulus:
       AddHistory(GetName(ectFPModPaper), true);
       break;
-    case u'\\':
+    case NVXCode::Div:
       AddHistory(GetName(ectFPDivPaper), true);
       break;
-    case u'|':
+    case NVXCode::IntDiv:
       AddHistory(GetName(ectFPIntDivPaper), true);
       break;
     default:
@@ -113,46 +118,46 @@ void TNVXCalcEngine::ApplyBinary(QChar C) {
   const Extended X = FOperandStack[static_cast<std::size_t>(FOperandN - 1)];
   Extended R = 0;
   switch (C.unicode()) {
-    case u'+':
+    case NVXCode::Add:
       R = CheckedAdd(X, Y);
       break;
-    case u'-':
+    case NVXCode::Subtract:
       R = CheckedSub(X, Y);
       break;
-    case u'*':
+    case NVXCode::Multiply:
       R = CheckedMul(X, Y);
       break;
-    case u'/':
+    case NVXCode::Divide:
       if (Y == 0) RaiseEngineError(emtDivideByZero);
       R = CheckedDiv(X, Y);
       break;
-    case u'&':
-    case u'#':
-    case u'\\':
-    case u'|':
+    case NVXCode::Remainder:
+    case NVXCode::Modulus:
+    case NVXCode::Div:
+    case NVXCode::IntDiv:
       if (Y == 0) RaiseEngineError(emtDivideByZero);
       R = FPUChecked([&] {
         switch (C.unicode()) {
-          case u'&':
+          case NVXCode::Remainder:
             return ModTrunc(X, Y, NVXZeroExtended);
-          case u'#':
+          case NVXCode::Modulus:
             return ModFloor(X, Y, NVXZeroExtended);
-          case u'\\':
+          case NVXCode::Div:
             return DivFloor(X, Y, NVXZeroExtended);
           default:
             return DivTrunc(X, Y, NVXZeroExtended);
         }
       });
       break;
-    case u'^':
+    case NVXCode::Power:
       R = FPUChecked([&] { return PowerFloat(X, Y); });
       break;
-    case u'@': {
+    case NVXCode::InversePower: {
       const Extended InvY = CheckedDiv(1, Y);
       R = FPUChecked([&] { return PowerFloat(X, InvY); });
       break;
     }
-    case u'%':
+    case NVXCode::Percent:
       R = CheckedMul(CheckedMul(X, OnePercent), Y);
       break;
     default:
@@ -165,9 +170,9 @@ void TNVXCalcEngine::ApplyBinary(QChar C) {
 void TNVXCalcEngine::ApplyTopOperator() {
   Guarded([&] {
     const QChar C = TopOperator();
-    if (C == QLatin1Char('(')) {
+    if (C == NVXCode::LeftBracket) {
       // An unclosed bracket: nothing to compute.
-    } else if (C == QLatin1Char('%') && !FBinaryPercent) {
+    } else if (C == NVXCode::Percent && !FBinaryPercent) {
       // A binary percent left pending when the option was switched off.
       if (HasOperands(2)) {
         const Extended X = FOperandStack[static_cast<std::size_t>(FOperandN - 1)];
@@ -207,7 +212,7 @@ void TNVXCalcEngine::DoEquals() {
   DoResult();
   AddHistoryChar(QLatin1Char('='), true);
   AddHistory(FDisplayValue, false);
-  FLastCh = QLatin1Char('=');
+  FLastCh = NVXCode::Equals;
 }
 
 void TNVXCalcEngine::InputLeftBracket() {
@@ -218,25 +223,25 @@ void TNVXCalcEngine::InputLeftBracket() {
     DoMultiply();
   }
   FValue.clear();
-  PushOperator(QLatin1Char('('));
+  PushOperator(QChar(NVXCode::LeftBracket));
   ShowTop();
   AddHistoryChar(QLatin1Char('('), true);
-  FLastCh = QLatin1Char('(');
+  FLastCh = NVXCode::LeftBracket;
 }
 
 void TNVXCalcEngine::InputRightBracket() {
   const TSettingsScope Scope(*this);
   PushEntry();
-  while (FOperatorN >= 0 && TopOperator() != QLatin1Char('(')) ApplyTopOperator();
+  while (FOperatorN >= 0 && TopOperator() != NVXCode::LeftBracket) ApplyTopOperator();
   if (FOperatorN >= 0) --FOperatorN;
   ShowTop();
   AddHistoryChar(QLatin1Char(')'), false);
-  FLastCh = QLatin1Char(')');
+  FLastCh = NVXCode::RightBracket;
 }
 
 void TNVXCalcEngine::DoPercent() {
   if (FBinaryPercent) {
-    InputOperator(QLatin1Char('%'));
+    InputOperator(QChar(NVXCode::Percent));
     ClearToggles();
     FLastCh = NVXBlank;
     return;

@@ -15,8 +15,16 @@ TNVXCalcEngine::TNVXCalcEngine()
           static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
   FOperandStack.resize(20);
   FOperatorStack.resize(20);
-  FOperatorStr = QStringLiteral("+-*/^@&#\\|E(");
-  FFunctionStr = QStringLiteral("LNWSCTDRUQlnwsctdruqafigGA%");
+  using namespace NVXCode;
+  // After these a + or - is the sign of the next number; "E" is the entry's
+  // exponent mark.
+  FOperatorStr = CodeString({Add, Subtract, Multiply, Divide, Power, InversePower, Remainder,
+                             Modulus, Div, IntDiv, u'E', LeftBracket});
+  // Percent is a function until binary percent makes it an operator.
+  FFunctionStr =
+      CodeString({Log,    Ln,     Lg2,  Sin,    Cos,     Tan,    Cosh,   Sinh,    Tanh,
+                  SqRoot, TenToX, EToX, TwoToX, ArcSin,  ArcCos, ArcTan, ArCosh,  ArSinh,
+                  ArTanh, Square, Abs,  Floor,  Ceiling, Sign,   Gamma,  LnGamma, Percent});
   FUniaryStr = QStringLiteral("+-");
   Reset();
 }
@@ -77,10 +85,10 @@ void TNVXCalcEngine::SetBinaryPercent(bool Value) {
   if (Value == FBinaryPercent) return;
   FBinaryPercent = Value;
   // With binary percent on, "%" is an ordinary operator, not a function code.
-  if (FFunctionStr.endsWith(QLatin1Char('%')))
+  if (FFunctionStr.endsWith(NVXCode::Percent))
     FFunctionStr.chop(1);
   else
-    FFunctionStr += QLatin1Char('%');
+    FFunctionStr += QChar(NVXCode::Percent);
 }
 
 void TNVXCalcEngine::SetPrecedence(bool Value) {
@@ -211,7 +219,7 @@ void TNVXCalcEngine::ReportError(const QString& Message) {
 // --- Typed entry -------------------------------------------------------------
 
 void TNVXCalcEngine::AppendEntryChar(QChar Ch) {
-  if (FLastCh == QLatin1Char('=')) {
+  if (FLastCh == NVXCode::Equals) {
     // A new number after a result starts a new calculation.
     ClearToggles();
     FOperandN = -1;

@@ -26,6 +26,12 @@ TNVXCalculator::TNVXCalculator(TNVXBaseComponent* AOwner)
   FEngine->OnAngleModeChange = [this](TNVXBaseClass* Sender) {
     if (OnAngleModeChange) OnAngleModeChange(Sender);
   };
+  FEngine->OnSetToggles = [this](TNVXBaseClass* Sender) {
+    if (OnSetToggles) OnSetToggles(Sender);
+  };
+  FEngine->OnClearToggles = [this](TNVXBaseClass* Sender) {
+    if (OnClearToggles) OnClearToggles(Sender);
+  };
 
   FEngine->SetPrecedence(true);
   FEngine->SetDecimalPlaces(4);
@@ -47,6 +53,8 @@ TNVXCalculator::~TNVXCalculator() {
   FEngine->OnMemoryChange = nullptr;
   FEngine->OnDecimalPlacesChange = nullptr;
   FEngine->OnAngleModeChange = nullptr;
+  FEngine->OnSetToggles = nullptr;
+  FEngine->OnClearToggles = nullptr;
 }
 
 void TNVXCalculator::SetFormatter(TNVXFormatter* Value) {

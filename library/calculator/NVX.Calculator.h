@@ -55,7 +55,8 @@ class TNVXCalculator : public TNVXBaseComponent {
   bool Radians() const { return FEngine->AngleMode() == amRadians; }
   void SetRadians(bool V) { FEngine->SetAngleMode(V ? amRadians : amDegrees); }
 
-  // The engine's events. The engine calls them with itself as Sender.
+  // The engine's events. The engine calls them with itself as Sender. The
+  // component owns the engine's own events: listeners assign these.
   TNVXLanguageChangeEvent OnLanguageChange;
   TNVXCalcNotifyEvent OnError;
   TNVXCalcNotifyEvent OnHistoryChange;
@@ -63,6 +64,8 @@ class TNVXCalculator : public TNVXBaseComponent {
   TNVXCalcNotifyEvent OnMemoryChange;
   TNVXCalcNotifyEvent OnDecimalPlacesChange;
   TNVXCalcNotifyEvent OnAngleModeChange;
+  TNVXCalcNotifyEvent OnSetToggles;
+  TNVXCalcNotifyEvent OnClearToggles;
 
  private:
   std::unique_ptr<TNVXCalcEngine> FEngine;

@@ -203,14 +203,16 @@ bool IsDigit(QChar C) {
 using TCharBuffer = QVarLengthArray<QChar, 64>;
 using TAsciiBuffer = QVarLengthArray<char, 64>;
 
-// Steps 1-4 of the lenient reading: the bare number text in Ascii (with "."
-// as separator, not terminated), and whether a negative marker was seen.
+// The lenient reading up to the number itself: the bare number text in Ascii
+// (with "." as separator, not terminated), and whether a negative marker was
+// seen.
 bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& Ascii,
                    bool& Negative) {
   Negative = false;
   const QChar Sep = S.DecimalSeparator;
   const QChar Thou = S.ThousandSeparator;
-  // Steps 1 to 3 drop characters wherever they stand.
+  // "%", thousands separators and brackets count wherever they stand; a
+  // bracket marks a negative.
   TCharBuffer W;
   W.reserve(Text.size());
   for (const QChar C : Text) {
@@ -232,7 +234,7 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& 
   bool Dash = false;
   while (B < E && W[B] == QLatin1Char('-')) ++B, Dash = true;
   // A "-" right after an exponent letter is the exponent's sign still being
-  // typed ("3e-"), not a negative marker; step 4 drops it.
+  // typed ("3e-"), not a negative marker; it goes with the unfinished end below.
   qsizetype Tail = E;
   while (Tail > B && W[Tail - 1] == QLatin1Char('-')) --Tail;
   const bool ExponentSign =
@@ -244,7 +246,8 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& 
   if (Dash) Negative = true;
   Trim();
   if (B == E) return false;
-  // Step 4: an unfinished exponent, separator or sign at the end is dropped.
+  // An unfinished exponent, separator or sign at the end is dropped, so a
+  // number being typed reads as far as it goes.
   for (;;) {
     const QChar C = W[E - 1];
     if (C == QLatin1Char('e') || C == QLatin1Char('E') || C == Sep || C == QLatin1Char('-') ||
@@ -257,7 +260,7 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& 
     }
   }
 
-  // Step 5 grammar: [sign] digits [sep digits] [e [sign] digits].
+  // What is left must read as [sign] digits [sep digits] [e [sign] digits].
   Ascii.clear();
   Ascii.reserve(E - B + 3);
   qsizetype I = B;

@@ -90,10 +90,18 @@ TEST_F(PlatformPictures, SpecialColourSetsDifferInColourOnly) {
       ASSERT_NE(Ink, 0u) << Name.toStdString();
       Seen.insert(Ink);
       const QColor C(Ink);
-      if (Colour == QLatin1String("red")) EXPECT_GT(C.red(), C.green() + 80);
-      if (Colour == QLatin1String("green")) EXPECT_GT(C.green(), C.red() + 60);
-      if (Colour == QLatin1String("blue")) EXPECT_GT(C.blue(), C.red() + 80);
-      if (Colour == QLatin1String("black")) EXPECT_LT(C.lightness(), 60);
+      if (Colour == QLatin1String("red")) {
+        EXPECT_GT(C.red(), C.green() + 80);
+      }
+      if (Colour == QLatin1String("green")) {
+        EXPECT_GT(C.green(), C.red() + 60);
+      }
+      if (Colour == QLatin1String("blue")) {
+        EXPECT_GT(C.blue(), C.red() + 80);
+      }
+      if (Colour == QLatin1String("black")) {
+        EXPECT_LT(C.lightness(), 60);
+      }
     }
     EXPECT_EQ(Seen.size(), 4) << Key;
   }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Main.KeyButton.h"
 #include "Platform.Styles.h"
 #include "PlatformTestApp.h"
 
@@ -112,4 +113,18 @@ TEST_F(PlatformStyles, ContrastingTextReadsOnAnyBackground) {
   }
   EXPECT_EQ(ContrastingText(QColor(0xfff0ffff)), QColor(Qt::black));
   EXPECT_EQ(ContrastingText(QColor(Qt::black)), QColor(Qt::white));
+}
+
+TEST_F(PlatformStyles, DisplaysReadInEveryStyle) {
+  const QPalette Before = QApplication::palette();
+  for (const int Style : {0, 11, 12}) {
+    ApplyWindowStyle(Style);
+    for (const QRgb Background : {0xfff0ffffu, 0xff000000u}) {
+      TDisplayLabel Display;
+      Display.SetBackground(QColor(Background));
+      EXPECT_GE(Contrast(Display.palette().color(QPalette::WindowText), QColor(Background)), 4.5)
+          << Style;
+    }
+  }
+  QApplication::setPalette(Before);
 }

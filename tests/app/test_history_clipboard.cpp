@@ -111,7 +111,9 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
     ASSERT_GE(L.size(), 2);
     EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Paste from Clipboard"))
         << C.Text.left(20).toStdString();
-    if (C.Text.size() < 100) EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
+    if (C.Text.size() < 100) {
+      EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
+    }
     EXPECT_EQ(Form().Equation(), Form().FixedText(Engine().AsFloat()));
   }
 }

@@ -326,3 +326,15 @@ TEST_F(Keys, EscClosesOnlyWhenEscAsExit) {
 }
 
 }  // namespace
+
+// The window listens through the calculator component; closing it must leave
+// the component's own forwarding of the engine's events in place.
+TEST_F(Keys, TheCalculatorStillReportsAfterTheWindowIsGone) {
+  FForm->close();
+  FForm.reset();
+  int Lines = 0;
+  FDM->NVXCalculator().OnHistoryChange = [&](TNVXBaseClass*) { ++Lines; };
+  FDM->NVXCalculator().CalcEngine()->InputValue(2);
+  EXPECT_GT(Lines, 0);
+  FDM->NVXCalculator().OnHistoryChange = nullptr;
+}

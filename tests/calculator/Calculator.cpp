@@ -98,3 +98,14 @@ TEST(Calculator, EngineOutlivesNoFormatter) {
 }
 
 }  // namespace
+
+TEST(Calculator, ForwardsTheToggleEvents) {
+  TNVXCalculator C;
+  int Set = 0, Cleared = 0;
+  C.OnSetToggles = [&](TNVXBaseClass*) { ++Set; };
+  C.OnClearToggles = [&](TNVXBaseClass*) { ++Cleared; };
+  C.CalcEngine()->DoInv();
+  C.CalcEngine()->DoInv();
+  EXPECT_EQ(Set, 1);
+  EXPECT_EQ(Cleared, 1);
+}

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "NVX.Calculator.Keys.h"
+
 void TEngineKit::UseDefaultFormatter() {
   Formatter = std::make_unique<TNVXFormatter>();
   SetupDefaultFormatter(*Formatter);
@@ -31,90 +33,8 @@ void TEngineKit::PlayKey(const QString& K) {
     }
     return;
   }
-  if (K == "+")
-    E.DoAdd();
-  else if (K == "-")
-    E.DoSubtract();
-  else if (K == "*")
-    E.DoMultiply();
-  else if (K == "/")
-    E.DoDivide();
-  else if (K == "^")
-    E.DoPower();
-  else if (K == "%")
-    E.DoPercent();
-  else if (K == "(")
-    E.InputLeftBracket();
-  else if (K == ")")
-    E.InputRightBracket();
-  else if (K == "=")
-    E.DoEquals();
-  else if (K == "E")
-    E.DoExp();
-  else if (K == "+/-")
-    E.DoChangeSign();
-  else if (K == "BS")
-    E.InputBackspace();
-  else if (K == "C")
-    E.ClearDisplay();
-  else if (K == "AC")
-    E.AllClear();
-  else if (K == "mod")
-    E.DoModulus();
-  else if (K == "rem")
-    E.DoRemainder();
-  else if (K == "div")
-    E.DoDiv();
-  else if (K == "intdiv")
-    E.DoIntDiv();
-  else if (K == "inv")
-    E.DoInv();
-  else if (K == "hyp")
-    E.DoHyp();
-  else if (K == "sin")
-    E.DoSin();
-  else if (K == "cos")
-    E.DoCos();
-  else if (K == "tan")
-    E.DoTan();
-  else if (K == "log")
-    E.DoLog();
-  else if (K == "ln")
-    E.DoLN();
-  else if (K == "lg2")
-    E.DoLg2();
-  else if (K == "sqrt")
-    E.DoSqRoot();
-  else if (K == "sqr")
-    E.DoSquare();
-  else if (K == "1/x")
-    E.DoInvert();
-  else if (K == "abs")
-    E.DoAbs();
-  else if (K == "floor")
-    E.DoFloor();
-  else if (K == "ceil")
-    E.DoCeiling();
-  else if (K == "sign")
-    E.DoSign();
-  else if (K == "gamma")
-    E.DoGamma();
-  else if (K == "lngamma")
-    E.DoLnGamma();
-  else if (K == "pi")
-    E.InputPi();
-  else if (K == "M+")
-    E.MemoryAdd();
-  else if (K == "M-")
-    E.MemorySubtract();
-  else if (K == "MC")
-    E.MemoryClear();
-  else if (K == "MR")
-    E.MemoryRecall();
-  else if (K == "angle")
-    E.ToggleAngleMode();
-  else if (K == "line")
-    E.PaperLine();
+  if (const TNVXKeyDef* Key = KeyOfToken(K))
+    Key->Play(E);
   else if (K.startsWith("round:"))
     E.DoRound(K.mid(6).toInt());
   else

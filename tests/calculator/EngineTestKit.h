@@ -30,7 +30,8 @@ class TEngineKit {
     E.OnHistoryChange = [this](TNVXBaseClass*) { Lines << E.GetLastHistoryEntry(); };
   }
 
-  // Plays blank-separated keys; see PlayKey for the names.
+  // Plays blank-separated keys: the tokens of the key table, numbers digit
+  // by digit, and "round:N".
   void Play(const QString& Keys);
   void PlayKey(const QString& Key);
   // Uses the application's default formatter (grouping, trimming, exponent range).

@@ -97,12 +97,16 @@ TEST_F(DataModuleTest, CustomConstantsArePaddedToTenLines) {
     TGeneralDM DM(Env());
     const QStringList& L = GeneralData().CustomConstants;
     ASSERT_EQ(L.size(), C.Expected) << C.Lines;
-    if (C.Lines > 0) EXPECT_EQ(L.first(), QStringLiteral("My0=1"));
+    if (C.Lines > 0) {
+      EXPECT_EQ(L.first(), QStringLiteral("My0=1"));
+    }
     if (C.Lines == 3) {
       EXPECT_EQ(L.at(3), QStringLiteral("Constant 4=0"));
       EXPECT_EQ(L.at(9), QStringLiteral("Constant 10=0"));
     }
-    if (C.Lines == 12) EXPECT_EQ(L.last(), QStringLiteral("My11=12"));
+    if (C.Lines == 12) {
+      EXPECT_EQ(L.last(), QStringLiteral("My11=12"));
+    }
   }
 }
 
