@@ -50,7 +50,9 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
-# Runs inside Xvfb: prints "name start_ms rss_kb" per run.
+# Runs inside Xvfb: prints "name start_ms rss_kb cpu_ms" per run (cpu_ms: the
+# process CPU time at its first paint, from the start-up trace; "nan" for
+# programs without one).
 set -uo pipefail
 runs=$1 work=$2
 shift 2
@@ -64,7 +66,8 @@ for run in $(seq 0 "$runs"); do
     mkdir -p "$home/run" && chmod 700 "$home/run"
     start=$(now_ms)
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-      XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" $cmd >"$home/output.log" 2>&1 &
+      XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" ABACANT_TRACE_START=1 \
+      $cmd >"$home/output.log" 2>&1 &
     pid=$!
     shown=""
     while [ $(($(now_ms) - start)) -lt 30000 ]; do
@@ -84,9 +87,10 @@ for run in $(seq 0 "$runs"); do
     fi
     sleep 1
     rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    [ "$run" -gt 0 ] && echo "$name $((shown - start)) $rss"
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    cpu=$(sed -n 's/^abacant start: first paint shown .* cpu *\([0-9.]*\) ms.*/\1/p' "$home/output.log")
+    [ "$run" -gt 0 ] && echo "$name $((shown - start)) $rss ${cpu:-nan}"
   done
 done
 exit 0
@@ -102,18 +106,21 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$runs" "$work" \
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "nan"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 echo
-printf '%-12s %10s %12s %6s\n' program "start ms" "memory MiB" runs
-declare -A start mem
+printf '%-12s %10s %12s %14s %6s\n' program "start ms" "memory MiB" "cpu to paint" runs
+declare -A start mem cpu
 for name in abacant floor galculator speedcrunch; do
   start[$name]=$(awk -v n="$name" '$1 == n {print $2}' "$work/results.txt" | median)
   mem[$name]=$(awk -v n="$name" '$1 == n {print $3}' "$work/results.txt" | median)
+  cpu[$name]=$(awk -v n="$name" '$1 == n && $4 != "nan" {print $4}' "$work/results.txt" | median)
   count=$(awk -v n="$name" '$1 == n' "$work/results.txt" | wc -l)
-  printf '%-12s %10s %12s %6s\n' "$name" "${start[$name]}" \
-    "$(awk -v k="${mem[$name]}" 'BEGIN {printf "%.1f", k / 1024}')" "$count"
+  printf '%-12s %10s %12s %14s %6s\n' "$name" "${start[$name]}" \
+    "$(awk -v k="${mem[$name]}" 'BEGIN {printf "%.1f", k / 1024}')" "${cpu[$name]}" "$count"
 done
 echo
 awk -v a="${start[abacant]}" -v b="${start[floor]}" -v ma="${mem[abacant]}" -v mb="${mem[floor]}" \
   'BEGIN {printf "abacant / %-11s start %.2f   memory %.2f   (goals: at most 1.50 and 1.25)\n", "floor", a / b, ma / mb}'
+awk -v a="${cpu[abacant]}" -v b="${cpu[floor]}" \
+  'BEGIN {printf "abacant / %-11s CPU time to the first paint %.2f (steadier on a busy machine)\n", "floor", a / b}'
 for other in galculator speedcrunch; do
   awk -v a="${start[abacant]}" -v b="${start[$other]}" -v ma="${mem[abacant]}" -v mb="${mem[$other]}" \
     -v o="$other" 'BEGIN {printf "abacant / %-11s start %.2f   memory %.2f\n", o, a / b, ma / mb}'
