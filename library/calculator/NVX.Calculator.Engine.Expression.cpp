@@ -25,7 +25,32 @@ constexpr qsizetype MaxExpandedLength = qsizetype(1) << 25;
 constexpr qsizetype ShortEntryLength = 64;
 
 bool IsBlankOrControl(QChar C) {
-  return C.unicode() <= 32 || C.category() == QChar::Other_Control;
+  // The ASCII controls are 0 to 31 and 127; only other text asks the tables.
+  if (C.unicode() < 0x80) return C.unicode() <= 32 || C.unicode() == 0x7F;
+  return C.category() == QChar::Other_Control;
+}
+
+// The operators and brackets an expression may hold, each its own code.
+bool IsExpressionOperator(QChar C) {
+  switch (C.unicode()) {
+    case u'+':
+    case u'-':
+    case u'/':
+    case u'*':
+    case u'^':
+    case u'%':
+    case u'@':
+    case u'&':
+    case u'#':
+    case u'\\':
+    case u'|':
+    case u'(':
+    case u')':
+    case u'=':
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsAsciiDigit(QChar C) {
@@ -172,7 +197,6 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
   Text.truncate(Keep);
   Text = SubstituteVariables(Text);
 
-  const QStringView Operators(u"+-/*^%@&#\\|()=");
   Codes.clear();
   Codes.reserve(Text.size());
   UnknownWord.clear();
@@ -182,7 +206,7 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
       FlushWord(Word, Codes, UnknownWord);
     } else if (C == ThousandSep) {
       // Dropped; does not end a word.
-    } else if (Operators.contains(C) || C == DecimalSep) {
+    } else if (IsExpressionOperator(C) || C == DecimalSep) {
       if (Word == QLatin1String("e") && (C == QLatin1Char('+') || C == QLatin1Char('-'))) {
         Codes += QChar(NVXCode::Exponent);
         Word.clear();
