@@ -232,6 +232,8 @@ QString TNVXFloatFormatter::ExtendedToStr(Extended Value) const {
 
 namespace {
 bool OutsideExtended(Extended M, double Min, double Max) {
+  // Well inside the range no tolerance can matter (the usual case).
+  if (M > 2.0L * Min && M < 0.5L * Max) return false;
   return M >= ExtendedZero &&
          (GreaterFloat(M, Max, ExtendedRangeEps) || LessFloat(M, Min, ExtendedRangeEps));
 }
