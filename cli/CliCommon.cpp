@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "NVX.Formatters.h"
+
 namespace {
 
 // Writes Head, S and a line break as UTF-8 in one call. Nearly every line
@@ -81,4 +83,24 @@ bool SplitOption(const QString& Arg, QString& Name, QString& Value) {
   Name = eq < 0 ? Arg.mid(2) : Arg.mid(2, eq - 2);
   Value = eq < 0 ? QString() : Arg.mid(eq + 1);
   return !Name.isEmpty();
+}
+
+void SetSeparatorOption(const QString& Arg, const QString& Name, const QString& Value) {
+  if (Value.size() != 1) UsageError("--" + Name + " needs exactly one character: " + Arg);
+  const QChar C = Value[0];
+  // Such a separator would change how numbers and expressions read.
+  static const QString Forbidden = QStringLiteral("+-*/^%()=&#\\|@eE");
+  if (C.isDigit() || Forbidden.contains(C) || C.category() == QChar::Other_Control)
+    UsageError("--" + Name + " cannot be a digit, a sign or an operator: " + Arg);
+  if (Name == QLatin1String("decimal-sep"))
+    FormatSettings().DecimalSeparator = C;
+  else
+    FormatSettings().ThousandSeparator = C;
+}
+
+void CheckSeparators() {
+  if (FormatSettings().DecimalSeparator == FormatSettings().ThousandSeparator)
+    UsageError(
+        "the decimal and the thousands separator must differ (--decimal-sep, "
+        "--thousands-sep)");
 }

@@ -22,6 +22,12 @@ QString HelpText();
 QString VersionText();
 // Splits "--name=value" into its parts; false when Arg is not of that form.
 bool SplitOption(const QString& Arg, QString& Name, QString& Value);
+// Sets the process-wide decimal ("decimal-sep") or thousands separator from
+// an option; a usage error unless Value is one character that cannot be
+// part of a number or an expression (no digit, sign, operator or exponent).
+void SetSeparatorOption(const QString& Arg, const QString& Name, const QString& Value);
+// A usage error when the two separators are the same character.
+void CheckSeparators();
 
 // Command groups; each returns the exit status.
 // keys / eval / "" (expression lines from standard input)

@@ -11,6 +11,7 @@
 // --unit=days|hours|minutes|seconds.
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -160,7 +161,10 @@ std::optional<double> ReadDateTime(const QString& Text, const TDateOptions& O,
   const TNVXTimeStrings timeWords = TNVXTimeStrings::Defaults();
   const QStringList words =
       Text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-  for (qsizetype i = 1; i < words.size(); ++i) {
+  // A time is a few words at most ("12:30:15 pm", "noon"): only the last
+  // few splits are tried, so a long text costs linear time, not quadratic.
+  constexpr qsizetype MaxTimeWords = 4;
+  for (qsizetype i = std::max<qsizetype>(1, words.size() - MaxTimeWords); i < words.size(); ++i) {
     const QString datePart = words.mid(0, i).join(QLatin1Char(' '));
     const QString timePart = words.mid(i).join(QLatin1Char(' '));
     double date, time;

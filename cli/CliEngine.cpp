@@ -5,8 +5,8 @@
 
 #include <QHash>
 #include <cmath>
+#include <cstdio>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,14 +71,12 @@ void ApplySeparatorOptions(const QStringList& Options) {
     if (!SplitOption(Arg, Name, Value)) continue;
     if (Name == "decimal-sep" || Name == "thousands-sep") {
       if (Value.size() != 1) UsageError("malformed option: " + Arg);
-      if (Name == "decimal-sep")
-        FormatSettings().DecimalSeparator = Value[0];
-      else
-        FormatSettings().ThousandSeparator = Value[0];
+      SetSeparatorOption(Arg, Name, Value);
     } else if (Name == "currency") {
       FormatSettings().CurrencyString = Value;
     }
   }
+  CheckSeparators();
 }
 
 TEngineOptions ParseOptions(const QStringList& Options) {
@@ -129,7 +127,9 @@ TEngineOptions ParseOptions(const QStringList& Options) {
       Ok = ReadNumber(Value, X) && std::isfinite(static_cast<double>(X));
       O.SciMax = static_cast<double>(X);
     } else if (Name == "sci-min") {
-      Ok = ReadNumber(Value, X) && std::isfinite(static_cast<double>(X));
+      // A zero limit would send every value to the fixed form.
+      Ok = ReadNumber(Value, X) && std::isfinite(static_cast<double>(X)) &&
+           static_cast<double>(X) != 0;
       O.SciMin = static_cast<double>(X);
     } else if (Name == "memory") {
       Ok = ReadNumber(Value, O.Memory);
@@ -236,8 +236,11 @@ class TCliCalculator {
     // The starting 0 was shown before the formatter and the places were set.
     E.SetDecimalPlaces(O.Decimals == 0 ? 1 : 0);
     E.SetDecimalPlaces(static_cast<std::uint8_t>(O.Decimals));
+    // Trail lines are printed as they come and not kept: a long expression
+    // writes millions of them.
     FCalculator.OnHistoryChange = [this](TNVXBaseClass*) {
-      FLines << Engine().GetLastHistoryEntry();
+      PrintField("trail", Engine().GetLastHistoryEntry());
+      Engine().ClearHistory();
     };
   }
   ~TCliCalculator() { FCalculator.SetFormatter(nullptr); }
@@ -245,8 +248,6 @@ class TCliCalculator {
   TNVXCalcEngine& Engine() { return *FCalculator.CalcEngine(); }
 
   void PrintBlock() {
-    for (const QString& Line : std::as_const(FLines)) PrintField("trail", Line);
-    FLines.clear();
     TNVXCalcEngine& E = Engine();
     PrintField("display", E.GetDisplayStr());
     PrintField("memory", MemoryText());
@@ -274,13 +275,46 @@ class TCliCalculator {
   std::optional<TMemoryText> FMemoryText;
   std::unique_ptr<TNVXFormatter> FFormatter;
   TNVXCalculator FCalculator;
-  QStringList FLines;
 };
 
 }  // namespace
 
+// The longest line read from standard input.
+constexpr std::size_t MaxLineBytes = std::size_t(16) << 20;
+
+// Reads one line of standard input without its line break; false at the
+// end. A line longer than MaxLineBytes is skipped to its end and TooLong set,
+// so a huge input never grows memory without bound.
+bool ReadLine(std::string& Line, bool& TooLong) {
+  Line.clear();
+  TooLong = false;
+  int C;
+  bool Any = false;
+  while ((C = std::getchar()) != EOF) {
+    Any = true;
+    if (C == '\n') return true;
+    if (Line.size() >= MaxLineBytes) {
+      TooLong = true;
+      Line.clear();
+      Line.shrink_to_fit();
+      continue;
+    }
+    Line.push_back(static_cast<char>(C));
+  }
+  return Any;
+}
+
+// Options stand before the command word; after it they would be read as
+// part of the expression or as keys.
+void RefuseLateOptions(const QStringList& Args) {
+  for (const QString& Arg : Args)
+    if (Arg.size() > 2 && Arg.startsWith(QLatin1String("--")) && Arg[2].isLetter())
+      UsageError("options go before the command word: " + Arg);
+}
+
 int RunEngineCommand(const QString& Command, const QStringList& Options, const QStringList& Args) {
   const TEngineOptions O = ParseOptions(Options);
+  RefuseLateOptions(Args);
   if (Command == "keys") {
     std::vector<TKey> Keys;
     for (const QString& Token : Args) ParseToken(Token, Keys);
@@ -299,9 +333,21 @@ int RunEngineCommand(const QString& Command, const QStringList& Options, const Q
   if (!Args.isEmpty()) UsageError("unexpected argument: " + Args.first());
   TCliCalculator Calc(O);
   std::string Line;
-  while (std::getline(std::cin, Line)) {
+  bool TooLong = false;
+  int Status = 0;
+  while (ReadLine(Line, TooLong)) {
+    if (TooLong) {
+      // Said where it belongs, and the other lines still count.
+      std::fflush(stdout);
+      std::fprintf(stderr, "abacant-cli: a line longer than %zu MiB was skipped\n",
+                   MaxLineBytes >> 20);
+      Status = 1;
+      continue;
+    }
     Calc.Engine().EvaluateStr(QString::fromStdString(Line));
+    Line.clear();
+    Line.shrink_to_fit();
     Calc.PrintBlock();
   }
-  return 0;
+  return Status;
 }

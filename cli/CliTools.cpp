@@ -53,10 +53,8 @@ QStringList TakeOptions(const QString& Command, const QStringList& Options, cons
   for (const QString& opt : options) {
     QString name, value;
     if (!SplitOption(opt, name, value)) UsageError("malformed option: " + opt);
-    if (name == "decimal-sep") {
-      FormatSettings().DecimalSeparator = OneCharacter(name, value);
-    } else if (name == "thousands-sep") {
-      FormatSettings().ThousandSeparator = OneCharacter(name, value);
+    if (name == "decimal-sep" || name == "thousands-sep") {
+      SetSeparatorOption(opt, name, QString(OneCharacter(name, value)));
     } else if (Command == "stats" && name == "population" && !opt.contains('=')) {
       Result.Population = true;
     } else if (Command == "stats" && name == "quartiles") {
@@ -72,6 +70,7 @@ QStringList TakeOptions(const QString& Command, const QStringList& Options, cons
       UsageError("unknown option for " + Command + ": " + opt);
     }
   }
+  CheckSeparators();
   return values;
 }
 
@@ -150,8 +149,15 @@ int RunStats(const QStringList& Values, const TToolOptions& Options) {
   for (const QString& v : Values) {
     if (v.trimmed().compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
       stats.Add(nullptr);
-    else
-      stats.Add(TextToExtended(v));
+    else {
+      // A word that is not a number is a mistake, not a value of 0.
+      Extended x = 0;
+      if (!TryTextToExtended(v, x)) {
+        if (TextExceedsExtended(v, FormatSettings())) Failure(EOverflow().Message());
+        UsageError("not a number: " + (v.size() > 40 ? v.left(40) + "..." : v));
+      }
+      stats.Add(x);
+    }
   }
   // Everything is computed before the first line, so an overflow leaves no
   // half-printed block.

@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Builds the EvaluateStr fuzz target with clang's libFuzzer, AddressSanitizer
-# and UndefinedBehaviorSanitizer into build-fuzz/ (next to this folder).
-# Run: build-fuzz/evaluatestr-fuzz -max_total_time=60 -max_len=4096
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer into build-fuzz/ (next to this folder): one
+# program per *Fuzz.cpp, named after it in lower case ("NumberReaderFuzz.cpp"
+# gives build-fuzz/numberreader-fuzz). fuzz/run.sh runs them all for a
+# bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build-fuzz
 mkdir -p "$out/obj"
 flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
        -ftrapping-math $(pkg-config --cflags Qt6Core))
-for d in classes resources formatters math calendar calculator; do flags+=(-Ilibrary/$d); done
+folders=(library/{classes,resources,formatters,math,calendar,calculator,controls} app/shell)
+for d in "${folders[@]}"; do flags+=(-I"$d"); done
 objs=()
-for src in library/{classes,resources,formatters,math,calendar,calculator}/*.cpp; do
-  obj="$out/obj/$(basename "$src" .cpp).o"
-  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ]; then clang++ "${flags[@]}" -c "$src" -o "$obj"; fi
-  objs+=("$obj")
+for d in "${folders[@]}"; do
+  for src in "$d"/*.cpp; do
+    obj="$out/obj/$(basename "$src" .cpp).o"
+    # Rebuilt when the source or any header of the library is newer.
+    if [ ! -f "$obj" ] || [ -n "$(find "$src" library app/shell -name '*.h' -newer "$obj" -print -quit)" ] ||
+       [ "$src" -nt "$obj" ]; then
+      clang++ "${flags[@]}" -c "$src" -o "$obj"
+    fi
+    objs+=("$obj")
+  done
 done
-clang++ "${flags[@]}" -fsanitize=fuzzer fuzz/EvaluateStrFuzz.cpp "${objs[@]}" $(pkg-config --libs Qt6Core) \
-  -o "$out/evaluatestr-fuzz"
-echo "built $out/evaluatestr-fuzz"
+for target in fuzz/*Fuzz.cpp; do
+  name=$(basename "$target" Fuzz.cpp | tr '[:upper:]' '[:lower:]')-fuzz
+  clang++ "${flags[@]}" -Ifuzz -fsanitize=fuzzer "$target" "${objs[@]}" \
+    $(pkg-config --libs Qt6Core) -o "$out/$name"
+  echo "built $out/$name"
+done

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <limits>
 
 #include "General.Application.h"
 #include "General.DM.h"
@@ -83,7 +84,11 @@ void TMainForm::CopyMemoryBtnClick() {
 void TMainForm::PasteBtnClick() {
   const QMimeData* Data = QGuiApplication::clipboard()->mimeData();
   if (!Data || !Data->hasText()) return;
-  const Extended Value = TextToExtended(Data->text());
+  const QString Text = Data->text();
+  // A number beyond the range enters as the overflow error, not as 0.
+  const Extended Value = TextExceedsExtended(Text, FormatSettings())
+                             ? std::numeric_limits<Extended>::infinity()
+                             : TextToExtended(Text);
   AddPaperLine(QStringLiteral("Paste from Clipboard"));
   EnterValue(Value);
 }

@@ -60,6 +60,8 @@ void TMainForm::CreateMenus() {
   NewItem(FInfoPM, "ReadmeItem", QStringLiteral("&Readme"), &TMainForm::ReadmeItemClick);
   NewItem(FInfoPM, "KeyboardShortcutsItem", QStringLiteral("&Keyboard Shortcuts"),
           &TMainForm::KeyboardShortcutsItemClick);
+  NewItem(FInfoPM, "CheckForUpdatesItem", QStringLiteral("&Check for Updates"),
+          &TMainForm::CheckForUpdatesItemClick);
   NewItem(FInfoPM, "WhatsNewItem", QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick);
 
   FTrayPM = new QMenu(this);
@@ -161,6 +163,8 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return SaveBtnClick();
     case TNVXKey::Paper:
       return PaperBtnClick();
+    case TNVXKey::Options:
+      return Options1Click();
     case TNVXKey::Exit:
       close();
       return;

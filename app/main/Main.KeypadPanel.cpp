@@ -52,7 +52,7 @@ const std::vector<TRow>& Rows() {
       {0,
        {Key(K::Power, FunctionW), Key(K::Square, FunctionW), Key(K::SqRoot, FunctionW),
         Key(K::Invert, FunctionW), Key(K::Log, FunctionW), Key(K::Ln, FunctionW),
-        Key(K::Lg2, WideFunctionW), Empty(FunctionW)}},
+        Key(K::Lg2, WideFunctionW), Key(K::Options, FunctionW)}},
       {2,
        {Key(K::Digit7, DigitW), Key(K::Digit8, DigitW), Key(K::Digit9, DigitW),
         Key(K::Multiply, DigitW, 2), Key(K::Pi, FunctionW), Key(K::AllClear, LargeW),

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <limits>
 
 #include "General.Application.h"
 #include "General.Colours.h"
@@ -56,7 +57,11 @@ void TMainForm::CopyAllBtnClick() {
 
 void TMainForm::TransferBtnClick() {
   if (FPaper->List()->ItemIndex() < 0) return;
-  const Extended Value = TextToExtended(FPaper->List()->SelectedText());
+  const QString Text = FPaper->List()->SelectedText();
+  // A number beyond the range enters as the overflow error, not as 0.
+  const Extended Value = TextExceedsExtended(Text, FormatSettings())
+                             ? std::numeric_limits<Extended>::infinity()
+                             : TextToExtended(Text);
   AddPaperLine(QStringLiteral("Transfer from Paper Trail"));
   EnterValue(Value);
 }

@@ -21,6 +21,7 @@
 #include "General.Application.h"
 #include "General.DM.h"
 #include "General.DS.h"
+#include "General.Dlg.Msg.h"
 #include "General.Preferences.h"
 #include "General.StartTrace.h"
 #include "Main.KeyButton.h"
@@ -180,6 +181,13 @@ void TMainForm::FormActivate() {
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
   StartTrace("preference loading");
+  // A settings file that could not be read is said once, when the window is up.
+  if (const QString Message = FDM.StartupMessage(); !Message.isEmpty())
+    QTimer::singleShot(0, this, [Message] {
+      Guard([&] {
+        InfoMsg(Message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+      });
+    });
   UpdateStyle();
   StartTrace("style, palettes");
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);

@@ -87,6 +87,15 @@ class TMainForm : public QWidget {
   void ShowItemClick();
   void Exit2Click();
 
+  // --- Options and the update check (Main.Options.cpp) ------------------------
+  // Options (F10): the Preferences dialog; the window follows each change
+  // at once and is refreshed again when the dialog closes.
+  void Options1Click();
+  // Runs the update check in the background and tells the result; keys keep
+  // working meanwhile.
+  void CheckForUpdatesItemClick();
+  // --- end of Options and the update check --------------------------------------
+
   // --- Displays and layout ----------------------------------------------------
   void DisplayChanged();
   void MemoryChanged();

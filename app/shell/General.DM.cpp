@@ -1,15 +1,20 @@
 #include "General.DM.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "General.CustomConstants.h"
 #include "General.DS.h"
+#include "General.Preferences.h"
 #include "General.StartTrace.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.Folders.h"
+#include "NVX.Exceptions.h"
 #include "NVX.VCL.StoreCtrls.h"
+#include "NVX.VCL.TextFiles.h"
 #include "NVX.VCL.UICtrls.h"
 
 TGeneralDMEnvironment PlatformEnvironment() {
@@ -32,7 +37,8 @@ TGeneralDM::TGeneralDM(const TGeneralDMEnvironment& Environment)
     : FDefFormatter(std::make_unique<TNVXFormatter>()),
       FDefUICtrl(std::make_unique<TNVXUICtrl>()),
       FNVXCalculator(std::make_unique<TNVXCalculator>()),
-      FStoreCtrl(std::make_unique<TNVXStoreCtrl>()) {
+      FStoreCtrl(std::make_unique<TNVXStoreCtrl>()),
+      FHttpGet(std::make_unique<TUpdateCheck>()) {
   StartTrace("library objects (dictionaries)");
   SetupDefaultFormatter(*FDefFormatter);
   SetupDefaultUICtrl(*FDefUICtrl);
@@ -57,7 +63,18 @@ void TGeneralDM::DataModuleCreate(const TGeneralDMEnvironment& Environment) {
   FStoreCtrl->SetIniFile(PreferenceFileNameFor(Data.DataFolder, Data.UserName));
 
   const QString ConstantsFile = CustomConstantsFileName();
-  if (QFileInfo::exists(ConstantsFile)) Data.CustomConstants = LoadCustomConstants(ConstantsFile);
+  QString Text;
+  switch (NVXReadTextFileChecked(ConstantsFile, Text, FConstantsReadError)) {
+    case TNVXReadResult::Read:
+      Data.CustomConstants = NVXSplitLines(Text);
+      break;
+    case TNVXReadResult::Failed:
+      FConstantsReadError = QStringLiteral("The file \"%1\" could not be read: %2")
+                                .arg(QDir::toNativeSeparators(ConstantsFile), FConstantsReadError);
+      break;
+    case TNVXReadResult::Missing:
+      break;
+  }
   PadCustomConstants(Data.CustomConstants, CustomConstantsMin);
   Data.PaperComments.Author = Data.UserName;
 }
@@ -71,7 +88,58 @@ QString TGeneralDM::CustomConstantsFileName() const {
 }
 
 void TGeneralDM::SaveCustomConstants() {
+  if (!FConstantsReadError.isEmpty())
+    throw Exception(FConstantsReadError +
+                    QStringLiteral(". It holds constants this program could not read, so it is "
+                                   "not overwritten."));
   ::SaveCustomConstants(CustomConstantsFileName(), GeneralData().CustomConstants);
+}
+
+QString TGeneralDM::StartupMessage() const {
+  QStringList Parts;
+  const QString Preferences = FStoreCtrl->ReadError();
+  if (!Preferences.isEmpty())
+    Parts << Preferences + QStringLiteral(
+                               ". The program runs with the default settings and will not "
+                               "overwrite that file; mend it and start again to use it.");
+  if (!FConstantsReadError.isEmpty())
+    Parts << FConstantsReadError +
+                 QStringLiteral(
+                     ". The custom constants start empty and that file will not be "
+                     "overwritten.");
+  return Parts.join(QStringLiteral("\n\n"));
+}
+
+QString TGeneralDM::VersionFileName() const {
+  return GeneralData().DataFolder + ::VersionFileName();
+}
+
+void TGeneralDM::CheckForUpdates(QObject* Context,
+                                 std::function<void(const TUpdateCheckResult&)> Done) {
+  const TPreferences& P = Preferences();
+  TUpdateCheckSettings Settings;
+  Settings.Url = QUrl(UpdateUrl());
+  Settings.LocalFile = VersionFileName();
+  Settings.BrowserDefault = P.BrowserDefault;
+  Settings.UseProxy = P.UseProxy;
+  Settings.ProxyName = P.ProxyName;
+  Settings.ProxyPort = P.ProxyPort;
+  Settings.ProxyUser = P.ProxyUser;
+  Settings.ProxyPassword = P.ProxyPassword;
+  // The result is recorded even when the asker is gone by then.
+  const bool HasContext = Context != nullptr;
+  FHttpGet->Start(Settings, nullptr,
+                  [HasContext, Asker = QPointer<QObject>(Context),
+                   Done = std::move(Done)](const TUpdateCheckResult& Result) {
+                    if (Result.Ok) {
+                      GeneralData().WebVersion = Result.Version;
+                      // Days since 30 December 1899, the fraction being the time of day.
+                      const QDateTime Now = QDateTime::currentDateTime();
+                      Preferences().LastUpdate = double(QDate(1899, 12, 30).daysTo(Now.date())) +
+                                                 Now.time().msecsSinceStartOfDay() / 86400000.0;
+                    }
+                    if (Done && (!HasContext || Asker)) Done(Result);
+                  });
 }
 
 void TGeneralDM::Close() {

@@ -4,7 +4,10 @@
 // window shares and fills the shared data at creation.
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "General.UpdateCheck.h"
 
 class TNVXStoreCtrl;
 class TNVXFormatter;
@@ -59,12 +62,29 @@ class TGeneralDM {
   QString PreferenceFileName() const;
   QString CustomConstantsFileName() const;
   // Writes the shared custom constants list to its file (replacing it).
-  // Throws Exception naming the file when that fails.
+  // Throws Exception naming the file when that fails, and when the file was
+  // there at start but could not be read: it is then never overwritten.
   void SaveCustomConstants();
+
+  // What the user must be told once the window is up: a preference or
+  // constants file that exists but could not be read (the program then runs
+  // with defaults and leaves that file alone). Empty when all is well. Read
+  // it after the preferences have been loaded.
+  QString StartupMessage() const;
 
   // Writes the preference file to disk and closes the store. Throws
   // Exception naming the file when the write fails.
   void Close();
+
+  // The update check with the proxy preferences, into the data folder; on
+  // success the version text found goes to the shared data and "Last
+  // Update" is set. Done is called from the event loop when the check has
+  // ended (not when Context is gone by then); a check started while one runs
+  // joins it.
+  void CheckForUpdates(QObject* Context, std::function<void(const TUpdateCheckResult&)> Done);
+  bool CheckingForUpdates() const { return FHttpGet->Running(); }
+  // The version file of the update check in the data folder.
+  QString VersionFileName() const;
 
   // "Window Style" to the style manager's style; any other value gives
   // tsWindowsVista.
@@ -79,6 +99,9 @@ class TGeneralDM {
   std::unique_ptr<TNVXUICtrl> FDefUICtrl;
   std::unique_ptr<TNVXCalculator> FNVXCalculator;
   std::unique_ptr<TNVXStoreCtrl> FStoreCtrl;
+  // Why the custom constants file could not be read at start.
+  QString FConstantsReadError;
+  std::unique_ptr<TUpdateCheck> FHttpGet;
 };
 
 // The application's settings of the shared UI settings object.

@@ -7,7 +7,11 @@
 
 #include <QHash>
 #include <array>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <new>
 
 #include "NVX.Calculator.Engine.Private.h"
@@ -121,6 +125,28 @@ const QHash<QString, QChar>& WordCodes() {
   return Table;
 }
 
+// The shortest text that reads back as exactly X (at most 21 significant
+// digits, which any Extended needs), in exponent form where the exponent is
+// not 0: a fixed form with 18 decimals would make 1E-30 a zero.
+QString VariableText(Extended X, QChar DecimalSep) {
+  static locale_t C = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  char Buf[64];
+  for (int Digits = 1; Digits <= 21; ++Digits) {
+    std::snprintf(Buf, sizeof Buf, "%.*Le", Digits - 1, X);
+    if (strtold_l(Buf, nullptr, C) == X) break;
+  }
+  QString Text = QString::fromLatin1(Buf);
+  const qsizetype E = Text.indexOf(QLatin1Char('e'));
+  if (E >= 0) {
+    // "e+00" is dropped, "e+05" becomes "e5" and "e-05" "e-5".
+    const int Exponent = Text.mid(E + 1).toInt();
+    Text.truncate(E);
+    if (Exponent != 0) Text += QLatin1Char('e') + QString::number(Exponent);
+  }
+  Text.replace(QLatin1Char('.'), DecimalSep);
+  return Text;
+}
+
 }  // namespace
 
 QChar TNVXCalcEngine::WordToCode(const QString& Word, QString& UnknownWord) {
@@ -159,7 +185,7 @@ QString TNVXCalcEngine::SubstituteVariables(const QString& S) const {
   const TFormatSettings Fmt = Settings();
   std::array<QString, VariableCount> Texts;
   for (std::size_t I = 0; I < Texts.size(); ++I)
-    Texts[I] = ExtendedToFixedStr(FVariables[I], 19, false, false, false, false, Fmt).toLower();
+    Texts[I] = VariableText(FVariables[I], Fmt.DecimalSeparator);
   // One pass, left to right: the text put in for a variable is never searched again.
   QString Out;
   qsizetype From = 0;

@@ -245,13 +245,13 @@ Extended TNVXCalcEngine::CalcAbs(Extended X) {
 }
 
 Extended TNVXCalcEngine::CalcFloor(Extended X) {
-  const Extended R = static_cast<Extended>(FloorFloat(X));
+  const Extended R = FloorExtended(X);
   ClearToggles();
   return R;
 }
 
 Extended TNVXCalcEngine::CalcCeiling(Extended X) {
-  const Extended R = static_cast<Extended>(CeilFloat(X));
+  const Extended R = CeilExtended(X);
   ClearToggles();
   return R;
 }

@@ -231,7 +231,13 @@ void TNVXCalcEngine::InputLeftBracket() {
 
 void TNVXCalcEngine::InputRightBracket() {
   const TSettingsScope Scope(*this);
-  PushEntry();
+  // An entry beyond the range fails here like under any operator.
+  bool Pushed = false;
+  Guarded([&] {
+    PushEntry();
+    Pushed = true;
+  });
+  if (!Pushed) return;
   while (FOperatorN >= 0 && TopOperator() != NVXCode::LeftBracket) ApplyTopOperator();
   if (FOperatorN >= 0) --FOperatorN;
   ShowTop();

@@ -155,9 +155,21 @@ Extended TNVXCalcEngine::EntryAsNumber() const {
   if (FValue.isEmpty()) return 0;
   // The entry is typed with the formatter's separators, so it is read with them.
   const Extended X = TextToExtended(FValue, Settings());
-  // A number beyond the range of the type counts as unreadable.
-  return std::isfinite(X) ? X : 0;
+  // A number beyond the range of the type is an overflow, as a result
+  // beyond it would be; never a silent 0.
+  if (!std::isfinite(X) || (X == 0 && TextExceedsExtended(FValue, Settings()))) throw EOverflow();
+  return X;
 }
+
+namespace {
+
+// Whether an entry reads as zero, without failing on one beyond the range
+// (which is not zero).
+bool ReadsAsZero(const QString& Entry, const TFormatSettings& Settings) {
+  return TextToExtended(Entry, Settings) == 0 && !TextExceedsExtended(Entry, Settings);
+}
+
+}  // namespace
 
 void TNVXCalcEngine::SetDisplay(const QString& S) {
   if (FFormatter && FFormatter->ShowThousands())
@@ -247,7 +259,7 @@ void TNVXCalcEngine::InputDigit(TNVXZeroToNine Digit) {
   if (FValue == QLatin1String("0")) FValue.clear();
   AppendEntryChar(QChar(u'0' + Digit));
   if (FValue.contains(Sep)) return;
-  if (EntryAsNumber() != 0) return;
+  if (!ReadsAsZero(FValue, Settings())) return;
   // Runs of zeros collapse; the display keeps what was typed until the next key.
   FValue = FValue.startsWith(QLatin1Char('-')) ? QStringLiteral("-0") : QStringLiteral("0");
 }
@@ -285,7 +297,7 @@ void TNVXCalcEngine::DoChangeSign() {
   if (!FValue.isEmpty()) {
     const qsizetype P = FValue.indexOf(QLatin1Char('E'));
     if (P < 0) {
-      if (EntryAsNumber() != 0) {
+      if (!ReadsAsZero(FValue, Settings())) {
         if (FValue.startsWith(QLatin1Char('-')))
           FValue.remove(0, 1);
         else
@@ -349,8 +361,8 @@ void TNVXCalcEngine::InputValue(Extended Value) {
 
 void TNVXCalcEngine::InputString(const QString& Value) {
   Guarded([&] {
-    Extended X = TextToExtended(Value, Settings());
-    if (!std::isfinite(X)) X = 0;
+    const Extended X = TextToExtended(Value, Settings());
+    if (!std::isfinite(X) || (X == 0 && TextExceedsExtended(Value, Settings()))) throw EOverflow();
     FValue.clear();
     PushOperand(X);
     ShowValue(X);
@@ -359,7 +371,14 @@ void TNVXCalcEngine::InputString(const QString& Value) {
 }
 
 Extended TNVXCalcEngine::GetAsFloat() const {
-  if (!FValue.isEmpty()) return EntryAsNumber();
+  if (!FValue.isEmpty()) {
+    // Asking for the value never fails; using such an entry is the overflow.
+    try {
+      return EntryAsNumber();
+    } catch (const EOverflow&) {
+      return 0;
+    }
+  }
   if (FOperandN >= 0) return FOperandStack[static_cast<std::size_t>(FOperandN)];
   return 0;
 }

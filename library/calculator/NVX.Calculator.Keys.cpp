@@ -513,6 +513,11 @@ const TNVXKeyDef Keys[] = {
      .Hints = {"<b>Save</b> Paper Trail<br>to Text File.<br>Shortcut: [Ctrl-S]"},
      .Strokes = {{{Qt::Key_S, Ctrl}}}},
     {.Id = K::Paper, .Strokes = {{{Qt::Key_P, Alt}}}},
+    {.Id = K::Options,
+     .Name = "OptionsBtn",
+     .Pictures = {"settings-options"},
+     .Hints = {"Calculator <b>Options</b>.<br>ShortCut: [F10]"},
+     .Strokes = {{{Qt::Key_F10, Any}}}},
     {.Id = K::Exit, .Strokes = {{{Qt::Key_X, Ctrl}}}},
     {.Id = K::Escape, .Chars = "\x1b"},
 };

@@ -94,6 +94,7 @@ enum class TNVXKey : std::uint8_t {
   Transfer,
   Save,
   Paper,
+  Options,
   Exit,
   Escape,
 };

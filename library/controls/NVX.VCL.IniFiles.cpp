@@ -1,5 +1,7 @@
 #include "NVX.VCL.IniFiles.h"
 
+#include <QDir>
+
 #include "NVX.Exceptions.h"
 #include "NVX.VCL.TextFiles.h"
 
@@ -26,14 +28,19 @@ TNVXIniFile::TNVXIniFile(const QString& FileName, QFileDevice::Permissions Permi
 
 void TNVXIniFile::Reload() {
   QString Content;
-  NVXReadTextFile(FFileName, Content);
+  QString Reason;
+  const bool Failed = NVXReadTextFileChecked(FFileName, Content, Reason) == TNVXReadResult::Failed;
   SetText(Content);
   FModified = false;
+  FReadError = Failed ? QStringLiteral("The file \"%1\" could not be read: %2")
+                            .arg(QDir::toNativeSeparators(FFileName), Reason)
+                      : QString();
 }
 
 void TNVXIniFile::SetText(const QString& Content) {
   FSections.clear();
   FModified = true;
+  FWriteFailed = false;
   TSection* Current = nullptr;
   for (const QString& Raw : NVXSplitLines(Content)) {
     const QString Line = Raw.trimmed();
@@ -75,15 +82,19 @@ QString TNVXIniFile::Text() const {
   return Out;
 }
 
+// Section names are stored trimmed (as written and as read from a file),
+// so they are looked up trimmed too.
 TNVXIniFile::TSection* TNVXIniFile::FindSection(const QString& Name) {
+  const QString Trimmed = Name.trimmed();
   for (TSection& S : FSections)
-    if (S.Name.compare(Name, Qt::CaseInsensitive) == 0) return &S;
+    if (S.Name.compare(Trimmed, Qt::CaseInsensitive) == 0) return &S;
   return nullptr;
 }
 
 const TNVXIniFile::TSection* TNVXIniFile::FindSection(const QString& Name) const {
+  const QString Trimmed = Name.trimmed();
   for (const TSection& S : FSections)
-    if (S.Name.compare(Name, Qt::CaseInsensitive) == 0) return &S;
+    if (S.Name.compare(Trimmed, Qt::CaseInsensitive) == 0) return &S;
   return nullptr;
 }
 
@@ -132,6 +143,7 @@ void TNVXIniFile::WriteString(const QString& Section, const QString& Ident, cons
     S->Entries.emplace_back(Key, Value);
   }
   FModified = true;
+  FWriteFailed = false;
 }
 
 void TNVXIniFile::DeleteKey(const QString& Section, const QString& Ident) {
@@ -144,9 +156,17 @@ void TNVXIniFile::DeleteKey(const QString& Section, const QString& Ident) {
   for (std::size_t i = 0; i < S->Entries.size(); ++i)
     S->Index.insert(Folded(S->Entries[i].first), qsizetype(i));
   FModified = true;
+  FWriteFailed = false;
 }
 
 void TNVXIniFile::UpdateFile() {
-  NVXWriteFileAtomic(FFileName, Text().toUtf8(), FPermissions);
+  if (!FReadError.isEmpty()) return;
+  try {
+    NVXWriteFileAtomic(FFileName, Text().toUtf8(), FPermissions);
+  } catch (...) {
+    FWriteFailed = true;
+    throw;
+  }
   FModified = false;
+  FWriteFailed = false;
 }

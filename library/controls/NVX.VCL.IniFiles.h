@@ -13,7 +13,9 @@
 class TNVXIniFile {
  public:
   // Reads FileName when it exists; a missing or unreadable file gives an
-  // empty store. Permissions are those the file gets when written.
+  // empty store. A file that exists but cannot be read (see ReadError) is
+  // never overwritten: UpdateFile then leaves it alone. Permissions are
+  // those the file gets when written.
   explicit TNVXIniFile(const QString& FileName,
                        QFileDevice::Permissions Permissions = QFileDevice::ReadOwner |
                                                               QFileDevice::WriteOwner);
@@ -37,8 +39,14 @@ class TNVXIniFile {
 
   // True after a change not yet written.
   bool Modified() const { return FModified; }
+  // Why the file was there but could not be read at the last (re)load;
+  // empty when it was read or did not exist.
+  const QString& ReadError() const { return FReadError; }
+  // True while the last write failed and nothing changed since.
+  bool WriteFailed() const { return FWriteFailed; }
   // Writes the file (replacing it atomically) and clears Modified. Throws
-  // Exception naming the file on failure.
+  // Exception naming the file on failure. Does nothing while ReadError is
+  // set: the file holds settings this program could not read.
   void UpdateFile();
 
  private:
@@ -56,4 +64,6 @@ class TNVXIniFile {
   QFileDevice::Permissions FPermissions;
   std::vector<TSection> FSections;
   bool FModified = false;
+  bool FWriteFailed = false;
+  QString FReadError;
 };

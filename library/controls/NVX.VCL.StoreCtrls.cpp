@@ -72,6 +72,39 @@ QString SignificantDigits(const QString& Text) {
   return Digits.mid(First, Last - First);
 }
 
+// The settings of the stored number form: independent of the locale.
+const TFormatSettings& StoredNumberSettings() {
+  static const TFormatSettings Settings = [] {
+    TFormatSettings S;
+    S.DecimalSeparator = QLatin1Char('.');
+    S.ThousandSeparator = QLatin1Char(',');
+    return S;
+  }();
+  return Settings;
+}
+
+// The stored number form exactly: optional sign, digits with an optional
+// "." and an optional exponent. Nothing else (no grouping, no brackets).
+bool ReadStoredNumber(const QString& Text, Extended& Value) {
+  const QString T = Text.trimmed();
+  if (T.isEmpty() || T.size() > 64) return false;
+  for (const QChar C : T) {
+    const char16_t U = C.unicode();
+    if (!((U >= u'0' && U <= u'9') || U == u'.' || U == u'+' || U == u'-' || U == u'e' ||
+          U == u'E'))
+      return false;
+  }
+  Extended V = 0;
+  if (!TryTextToExtended(T, StoredNumberSettings(), V) || !std::isfinite(V)) return false;
+  // The lenient reader also takes "5-" or "3e"; the stored form is stricter.
+  if (T.endsWith(QLatin1Char('-')) || T.endsWith(QLatin1Char('+')) ||
+      T.endsWith(QLatin1Char('e')) || T.endsWith(QLatin1Char('E')) ||
+      T.endsWith(QLatin1Char('.')) || T.startsWith(QStringLiteral("--")))
+    return false;
+  Value = V;
+  return true;
+}
+
 }  // namespace
 
 bool NVXTryStrToInt(const QString& Text, std::int32_t& Value) {
@@ -177,6 +210,10 @@ QString TNVXStoreCtrl::StoreFileName() const {
   return FIni ? FIni->FileName() : QString();
 }
 
+QString TNVXStoreCtrl::ReadError() const {
+  return FIni ? FIni->ReadError() : QString();
+}
+
 void TNVXStoreCtrl::OpenStorage() {
   CloseStorage();
   if (FOpened) return;
@@ -216,7 +253,7 @@ void TNVXStoreCtrl::CloseStorage() {
 }
 
 void TNVXStoreCtrl::ForceCloseStorage() {
-  if (FIni && FIni->Modified()) FIni->UpdateFile();
+  if (FIni && FIni->Modified() && !FIni->WriteFailed()) FIni->UpdateFile();
   FIni.reset();
   FOpenKind = stNone;
   FOpened = false;
@@ -275,22 +312,25 @@ Extended TNVXStoreCtrl::ReadExtended(const QString& Ident, Extended Default) {
   if (!Store()) return Default;
   const QString Text = Store()->ReadString(FSection, Ident, QString());
   if (Text.trimmed().isEmpty()) return Default;
-  const Extended Value = TextToExtendedDef(Text, Default);
+  Extended Value = 0;
+  if (ReadStoredNumber(Text, Value)) return Value;
+  Value = TextToExtendedDef(Text, Default);
   return std::isfinite(Value) ? Value : Default;
 }
 
 void TNVXStoreCtrl::WriteExtended(const QString& Ident, int Decimals, Extended Value) {
-  QString Text = ExtendedToFixedStr(Value, Decimals, false, true, false, false);
+  const TFormatSettings& Fmt = StoredNumberSettings();
+  QString Text = ExtendedToFixedStr(Value, Decimals, false, true, false, false, Fmt);
   if (std::isfinite(Value) && Value != 0) {
     const QString Kept = SignificantDigits(Text);
     if (Decimals >= 18) {
       // Full precision asked: keep all 18 significant digits the conversions
       // give, which the fixed form cannot for small magnitudes.
-      const QString Exp = ExtendedToExpStr(Value, 17, false, true, false);
+      const QString Exp = ExtendedToExpStr(Value, 17, false, true, false, Fmt);
       if (Kept != SignificantDigits(Exp)) Text = Exp;
     } else if (Kept.isEmpty()) {
       // Never write a non-zero value as zero.
-      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), false, true, false);
+      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), false, true, false, Fmt);
     }
   }
   WriteString(Ident, Text);

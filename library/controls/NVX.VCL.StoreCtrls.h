@@ -53,13 +53,18 @@ class TNVXStoreCtrl : public TNVXBaseComponent {
   const QString& Section() const { return FSection; }
   // The file the open store reads and writes (empty when none).
   QString StoreFileName() const;
+  // Why the open store's file exists but could not be read (empty when it
+  // was read or is new). Such a file is never overwritten.
+  QString ReadError() const;
 
   void OpenStorage();
   // Frees a write-through store; a buffered one stays in memory.
   void CloseStorage();
   // Writes a buffered or plain ini store back to its file (when changed) and
   // frees it. Throws Exception naming the file when the write fails; the
-  // store then stays open so that nothing is lost.
+  // store then stays open so that nothing is lost. A write that failed
+  // already (and was reported) with nothing changed since is not tried and
+  // reported again.
   void ForceCloseStorage();
   // Writes a buffered store to its file now (when changed), keeping it open.
   // Throws Exception naming the file when the write fails.
@@ -74,12 +79,16 @@ class TNVXStoreCtrl : public TNVXBaseComponent {
   // Any non-zero integer is true.
   bool ReadBoolean(const QString& Ident, bool Default);
   void WriteBoolean(const QString& Ident, bool Value);
-  // Lenient reading with the process-wide settings; unreadable or
-  // non-finite values give Default.
+  // The form WriteExtended writes (a "." and no grouping, whatever the
+  // locale), else, for files written by earlier versions, lenient reading
+  // with the process-wide settings; unreadable or non-finite values give
+  // Default.
   Extended ReadExtended(const QString& Ident, Extended Default);
-  // Fixed form with Decimals places, trailing zeros trimmed. A non-zero value
-  // that this form would cut below 18 significant digits (with 18 or more
-  // Decimals) or to zero is written in exponent form instead.
+  // Fixed form with Decimals places, trailing zeros trimmed, "." as the
+  // decimal separator and no grouping, so a file reads the same under every
+  // locale. A non-zero value that this form would cut below 18 significant
+  // digits (with 18 or more Decimals) or to zero is written in exponent form
+  // instead.
   void WriteExtended(const QString& Ident, int Decimals, Extended Value);
   std::int32_t ReadColor(const QString& Ident, std::int32_t Default) {
     return ReadInteger(Ident, Default);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "NVX.Exceptions.h"
@@ -44,11 +45,70 @@ QStringList NVXSplitLines(const QString& Text) {
 }
 
 bool NVXReadTextFile(const QString& FileName, QString& Text) {
+  QString Reason;
+  return NVXReadTextFileChecked(FileName, Text, Reason) == TNVXReadResult::Read;
+}
+
+namespace {
+
+QString ErrnoText(int Error);
+
+// Closes a descriptor when it goes out of scope.
+struct TFd {
+  int Fd;
+  ~TFd() {
+    if (Fd >= 0) ::close(Fd);
+  }
+};
+
+}  // namespace
+
+TNVXReadResult NVXReadTextFileChecked(const QString& FileName, QString& Text, QString& Reason) {
   Text.clear();
-  QFile File(FileName);
-  if (!File.open(QIODevice::ReadOnly)) return false;
-  Text = NVXDecodeText(File.readAll());
-  return File.error() == QFileDevice::NoError;
+  Reason.clear();
+  if (FileName.isEmpty()) return TNVXReadResult::Missing;
+  const QByteArray Name = QFile::encodeName(FileName);
+  // Non-blocking, so that opening a named pipe returns at once.
+  const TFd File{::open(Name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  if (File.Fd < 0) {
+    const int Error = errno;
+    if (Error == ENOENT || Error == ENOTDIR) return TNVXReadResult::Missing;
+    Reason = ErrnoText(Error);
+    return TNVXReadResult::Failed;
+  }
+  struct stat Info {};
+  if (::fstat(File.Fd, &Info) != 0) {
+    Reason = ErrnoText(errno);
+    return TNVXReadResult::Failed;
+  }
+  // A folder holds no settings to lose; writing there reports it.
+  if (S_ISDIR(Info.st_mode)) return TNVXReadResult::Missing;
+  if (!S_ISREG(Info.st_mode)) {
+    Reason = QStringLiteral("it is not a regular file");
+    return TNVXReadResult::Failed;
+  }
+  const auto TooLarge = [&] {
+    Reason = QStringLiteral("it is larger than %1 MiB").arg(NVXMaxTextFileSize >> 20);
+    return TNVXReadResult::Failed;
+  };
+  if (Info.st_size > NVXMaxTextFileSize) return TooLarge();
+  // The size may change while reading: never read past the limit.
+  QByteArray Data;
+  Data.reserve(qsizetype(Info.st_size));
+  char Buffer[65536];
+  for (;;) {
+    const ssize_t N = ::read(File.Fd, Buffer, sizeof Buffer);
+    if (N < 0) {
+      if (errno == EINTR) continue;
+      Reason = ErrnoText(errno);
+      return TNVXReadResult::Failed;
+    }
+    if (N == 0) break;
+    if (Data.size() + N > NVXMaxTextFileSize) return TooLarge();
+    Data.append(Buffer, qsizetype(N));
+  }
+  Text = NVXDecodeText(Data);
+  return TNVXReadResult::Read;
 }
 
 namespace {
@@ -75,7 +135,15 @@ void SyncFolder(const QString& Folder) {
 void NVXWriteFileAtomic(const QString& FileName, const QByteArray& Data,
                         QFileDevice::Permissions Permissions) {
   if (FileName.isEmpty()) WriteFailed(FileName, QStringLiteral("no file name"));
-  const QFileInfo Info(FileName);
+  // A link (say a dotfile kept elsewhere) stays a link: its target is
+  // replaced. Links to links are followed to the end.
+  QFileInfo Info(FileName);
+  for (int Hops = 0; Info.isSymLink(); ++Hops) {
+    if (Hops >= 40) WriteFailed(FileName, QStringLiteral("too many levels of symbolic links"));
+    QString Target = Info.symLinkTarget();
+    if (Target.isEmpty()) break;
+    Info = QFileInfo(Target);
+  }
   const QString Folder = Info.absolutePath();
   if (Info.isDir()) WriteFailed(FileName, QStringLiteral("a folder of that name exists"));
 

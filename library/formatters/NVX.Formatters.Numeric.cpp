@@ -21,9 +21,11 @@ namespace {
 struct TVariant {
   long double ZeroBelow;
   int Digits;
+  // From this decimal exponent on, a rounded text may lie beyond the range.
+  int TopExp;
 };
-constexpr TVariant ExtendedVariant{5E-3240L, 18};
-constexpr TVariant DoubleVariant{5E-250L, 15};
+constexpr TVariant ExtendedVariant{5E-3240L, 18, 4932};
+constexpr TVariant DoubleVariant{5E-250L, 15, 308};
 constexpr int MaxDecimals = 18;
 // A zero is written with the places asked for; this keeps a wild request
 // from building a huge text.
@@ -87,6 +89,30 @@ void Cut(TDecimal& D, int Keep) {
   }
 }
 
+locale_t CLocale();
+
+// Whether the digits of D, read back as the variant's type, overflow.
+bool ReadsBeyondRange(const TDecimal& D, const TVariant& V) {
+  if (D.Exp < V.TopExp || D.Count == 0) return false;
+  char Buf[48];
+  std::snprintf(Buf, sizeof Buf, "0.%.*se%d", D.Count, D.Digits, D.Exp + 1);
+  if (V.TopExp == DoubleVariant.TopExp) return std::isinf(strtod_l(Buf, nullptr, CLocale()));
+  return std::isinf(strtold_l(Buf, nullptr, CLocale()));
+}
+
+// The first Keep significant digits of M, cut towards zero.
+void ToDecimalCutDown(long double M, int Keep, TDecimal& D) {
+  char Buf[64];
+  const int N = std::snprintf(Buf, sizeof Buf, "%.22Le", M);
+  D.Count = 0;
+  D.Exp = 0;
+  if (N <= 0 || N >= static_cast<int>(sizeof Buf)) return;
+  int I = 0;
+  for (; Buf[I] && Buf[I] != 'e'; ++I)
+    if (Buf[I] >= '0' && Buf[I] <= '9' && D.Count < Keep) D.Digits[D.Count++] = Buf[I];
+  if (Buf[I] == 'e') D.Exp = std::atoi(Buf + I + 1);
+}
+
 char DigitAt(const TDecimal& D, int Power) {
   const int I = D.Exp - Power;
   return I >= 0 && I < D.Count ? D.Digits[I] : '0';
@@ -105,6 +131,9 @@ QString ExpImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTr
   TDecimal D;
   ToDecimal(M, D);
   Cut(D, P);
+  // Near the top of the range, rounding up may give a text that no longer
+  // reads back (the largest value itself would); such digits are cut instead.
+  if (ReadsBeyondRange(D, V)) ToDecimalCutDown(M, P, D);
   if (M == 0) D.Exp = 0;
 
   QString T;
@@ -232,7 +261,12 @@ bool PrepareNumber(const QString& Text, const TFormatSettings& S, TAsciiBuffer& 
   Trim();
   if (B == E) return false;
   bool Dash = false;
-  while (B < E && W[B] == QLatin1Char('-')) ++B, Dash = true;
+  // Every leading "-" is one marker, blanks between them or not: "- -5"
+  // reads as "--5" does.
+  while (B < E && (W[B] == QLatin1Char('-') || (Dash && IsBlank(W[B])))) {
+    if (W[B] == QLatin1Char('-')) Dash = true;
+    ++B;
+  }
   // A "-" right after an exponent letter is the exponent's sign still being
   // typed ("3e-"), not a negative marker; it goes with the unfinished end below.
   qsizetype Tail = E;
@@ -305,9 +339,13 @@ bool ReadWhole(const TAsciiBuffer& Ascii, int MaxDigits, T& Value) {
   return true;
 }
 
+// Overflow is set when the text is a number whose magnitude lies beyond the
+// range of T (it then reads as unreadable).
 template <class T, class Parse>
-bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& ParseFn) noexcept {
+bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& ParseFn,
+             bool* Overflow = nullptr) noexcept {
   Value = 0;
+  if (Overflow) *Overflow = false;
   try {
     TAsciiBuffer Ascii;
     bool Negative = false;
@@ -327,7 +365,11 @@ bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& Pa
     std::feholdexcept(&Env);
     const T R = ParseFn(Ascii.constData(), &End);
     std::fesetenv(&Env);
-    if (End != Ascii.constData() + Length || !std::isfinite(R)) return false;
+    if (End != Ascii.constData() + Length) return false;
+    if (!std::isfinite(R)) {
+      if (Overflow) *Overflow = std::isinf(R);
+      return false;
+    }
     Value = Negative ? -R : R;
     return true;
   } catch (...) {
@@ -436,6 +478,15 @@ QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero, bool Trim
 bool TryTextToExtended(const QString& Text, const TFormatSettings& Settings, Extended& Value) {
   return TryRead<Extended>(Text, Settings, Value,
                            [](const char* S, char** End) { return strtold_l(S, End, CLocale()); });
+}
+
+bool TextExceedsExtended(const QString& Text, const TFormatSettings& Settings) {
+  Extended Value = 0;
+  bool Overflow = false;
+  TryRead<Extended>(
+      Text, Settings, Value, [](const char* S, char** End) { return strtold_l(S, End, CLocale()); },
+      &Overflow);
+  return Overflow;
 }
 
 bool TryTextToExtended(const QString& Text, Extended& Value) {

@@ -60,6 +60,10 @@ Extended TextToExtended(const QString& Text);
 Extended TextToExtended(const QString& Text, const TFormatSettings& Settings);
 Extended TextToExtendedDef(const QString& Text, Extended Default);
 Extended TextToExtendedDef(const QString& Text, Extended Default, const TFormatSettings& Settings);
+// True when Text is a number the lenient reader understands but whose
+// magnitude lies beyond the Extended range (the readers then fail); a
+// magnitude below the smallest one reads as 0 and is not beyond the range.
+bool TextExceedsExtended(const QString& Text, const TFormatSettings& Settings);
 bool TryTextToDouble(const QString& Text, const TFormatSettings& Settings, double& Value);
 bool TryTextToDouble(const QString& Text, double& Value);
 double TextToDouble(const QString& Text);

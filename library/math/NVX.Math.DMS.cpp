@@ -118,6 +118,20 @@ void ReplaceAll(QString& Text, const QString& Before, const QString& After) {
   if (!Before.isEmpty()) Text.replace(Before, After, Qt::CaseInsensitive);
 }
 
+// Tabs and other white space count as blanks.
+QString PlainBlanks(const QString& Text) {
+  QString Out = Text;
+  for (QChar& C : Out)
+    if (C.isSpace()) C = QLatin1Char(' ');
+  return Out;
+}
+
+// Whether a component is negative, a negative zero included: "-0° 30'" is
+// the text of -0.5 degrees.
+bool Negative(Extended X) {
+  return X < 0 || (X == 0 && std::signbit(X));
+}
+
 // The number written immediately before position End.
 QString NumberBefore(const QString& Text, qsizetype End, QChar DecimalSeparator) {
   qsizetype start = End;
@@ -144,9 +158,9 @@ void TNVXDMSAngle::CheckNotNull() const {
 
 void TNVXDMSAngle::SetFromComponents(Extended D, Extended M, Extended S) {
   Extended total;
-  if (D < 0)
+  if (Negative(D))
     total = -(std::fabs(D) * 3600 + M * 60 + S);
-  else if (D == 0 && M < 0)
+  else if (D == 0 && Negative(M))
     total = -(std::fabs(M) * 60 + S);
   else if (D != 0 || M != 0)
     total = D * 3600 + M * 60 + S;
@@ -375,8 +389,11 @@ void TNVXDMSAngle::Parse(const QString& Value, const TNVXFloatFormatter* Formatt
       s.remove(fs.ThousandSeparator);
     s = s.trimmed();
 
-    // One spelling per symbol.
+    // Two adjacent blanks are deleted, so "12  30" is 1230 degrees: texts
+    // typed that way by long-time users must keep reading as they always did.
+    s = PlainBlanks(s);
     ReplaceAll(s, QStringLiteral("  "), QString());
+    // One spelling per symbol.
     ReplaceAll(s, QLatin1Char(' ') + FSecondSymbol, secSym);
     ReplaceAll(s, QLatin1Char(' ') + FMinuteSymbol, minSym);
     ReplaceAll(s, QLatin1Char(' ') + FDegreeSymbol, degSym);

@@ -58,7 +58,7 @@ TNVXFraction ReadImproper(const QString& Before, const QString& After,
       static_cast<std::int32_t>(std::min<std::int64_t>(std::llabs(d), Int32High)));
 }
 
-TNVXFraction ReadMixed(std::int32_t Whole, const QString& Rest,
+TNVXFraction ReadMixed(std::int32_t Whole, bool NegativeWhole, const QString& Rest,
                        const TNVXIntegerFormatter* Formatter) {
   const qsizetype slash = Rest.indexOf(QLatin1Char('/'));
   std::int32_t num, den = 1;
@@ -70,16 +70,43 @@ TNVXFraction ReadMixed(std::int32_t Whole, const QString& Rest,
     if (!after.trimmed().isEmpty()) den = ReadInt(after, Formatter);
   }
   try {
+    // "-0 1/2" is negative although its whole part reads as 0.
+    if (Whole == 0 && NegativeWhole && num != std::numeric_limits<std::int32_t>::min())
+      return TNVXFraction::Create(-num, den);
     return TNVXFraction::CreateMixed(Whole, num, den);
   } catch (const EMathError&) {
     return TNVXFraction();
   }
 }
 
+// With a blank as the thousands separator, the blank before the numerator
+// of a mixed fraction ("3 1/2", "1 234 1/2") separates the whole part; the
+// other blanks are thousands separators.
+QString RemoveBlankThousands(const QString& Text) {
+  QString s = Text.trimmed();
+  const qsizetype slash = s.indexOf(QLatin1Char('/'));
+  qsizetype mixed = -1;
+  if (slash > 0) {
+    qsizetype end = slash;
+    while (end > 0 && s.at(end - 1).isSpace()) --end;  // "3 /4" is no mixed form
+    qsizetype start = end;
+    while (start > 0 && !s.at(start - 1).isSpace()) --start;
+    if (start > 0 && start < end) mixed = start - 1;
+  }
+  QString Out;
+  Out.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i)
+    if (i == mixed || !s.at(i).isSpace()) Out += i == mixed ? QChar(u' ') : s.at(i);
+  return Out;
+}
+
 TNVXFraction ParseWith(const QString& Value, QChar Thousands,
                        const TNVXIntegerFormatter* Formatter) {
   QString s = Value;
-  s.remove(Thousands);
+  if (Thousands.isSpace())
+    s = RemoveBlankThousands(s);
+  else
+    s.remove(Thousands);
   s = s.trimmed();
   if (s.isEmpty()) return TNVXFraction::Create(0, 1);
   const qsizetype slash = s.indexOf(QLatin1Char('/'));
@@ -92,8 +119,10 @@ TNVXFraction ParseWith(const QString& Value, QChar Thousands,
     if (slash < 0) return TNVXFraction(ReadInt(s, Formatter));
     return ReadImproper(s.left(slash), s.mid(slash + 1), Formatter);
   }
-  const std::int32_t whole = ReadInt(s.left(blank), Formatter);
-  return ReadMixed(whole, s.mid(blank + 1).trimmed(), Formatter);
+  const QString wholeText = s.left(blank);
+  const std::int32_t whole = ReadInt(wholeText, Formatter);
+  return ReadMixed(whole, wholeText.trimmed().startsWith(QLatin1Char('-')),
+                   s.mid(blank + 1).trimmed(), Formatter);
 }
 
 }  // namespace
@@ -228,12 +257,24 @@ QString FractionText(std::int32_t N, std::int32_t D, int Sign, TNVXFractionType 
                      WriteInt Write) {
   if (N == 0) return QStringLiteral("0");
   if (D == 1) return Write(N);
+  // The pieces after the first are magnitudes: a plus sign the writer puts
+  // before positive numbers goes once in front ("+3 1/2", never "+3 +1/+2",
+  // which would not read back).
+  const auto Magnitude = [&](std::int64_t V) {
+    QString T = Write(V);
+    if (V >= 0 && T.startsWith(QLatin1Char('+'))) T.remove(0, 1);
+    return T;
+  };
   // A zero denominator has no mixed form; it is shown as it is.
-  if (Type == ftImproperFraction || D == 0) return Write(N) + QLatin1Char('/') + Write(D);
+  if (Type == ftImproperFraction || D == 0) return Write(N) + QLatin1Char('/') + Magnitude(D);
   const MixedParts m = SplitMixed(N, D);
-  const QString sign = Sign < 0 ? QStringLiteral("-") : QString();
-  const QString proper = Write(m.Part) + QLatin1Char('/') + Write(m.Denominator);
-  if (m.Whole != 0) return sign + Write(m.Whole) + QLatin1Char(' ') + proper;
+  QString sign;
+  if (Sign < 0)
+    sign = QStringLiteral("-");
+  else if (Write(1).startsWith(QLatin1Char('+')))
+    sign = QStringLiteral("+");
+  const QString proper = Magnitude(m.Part) + QLatin1Char('/') + Magnitude(m.Denominator);
+  if (m.Whole != 0) return sign + Magnitude(m.Whole) + QLatin1Char(' ') + proper;
   return sign + proper;
 }
 
@@ -256,6 +297,14 @@ QString TNVXFraction::ToString(const TNVXIntegerFormatter* Formatter,
   try {
     if (!FHasValue) return GetGlobalText(egtEmpty);
     if (Formatter->BlankWhenZero() && FNumerator == 0) return QString();
+    // Digits grouped with blanks could not be told from the blank of a mixed
+    // fraction ("3 222/2"): such groups are left out.
+    if (Formatter->ShowThousands() && Formatter->GetFormatSettings().ThousandSeparator.isSpace()) {
+      const bool Plus = Formatter->ShowPlusSign();
+      return FractionText(FNumerator, FDenominator, Sign(), FractionType, [Plus](std::int64_t v) {
+        return (Plus && v > 0 ? QStringLiteral("+") : QString()) + QString::number(v);
+      });
+    }
     return FractionText(FNumerator, FDenominator, Sign(), FractionType,
                         [Formatter](std::int64_t v) { return Formatter->Int64ToStr(v); });
   } catch (...) {

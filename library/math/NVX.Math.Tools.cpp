@@ -140,25 +140,49 @@ bool LessDouble(double A, double B, double Eps) {
 // A value within the relative tolerance below an integer (representation
 // error) floors to that integer, and one just above an integer ceils to it.
 // The tolerance decides between the two neighbouring integers only, so large
-// integral values come back exactly instead of being pushed by the tolerance.
+// integral values come back exactly instead of being pushed by the tolerance;
+// and only for the integer the value is nearer to, so that where the
+// tolerance spans a whole unit the floor still never passes the ceiling.
+template <class T, class Greater>
+T ForgivingFloor(T X, T Eps, Greater IsGreater) {
+  if (!std::isfinite(X)) throw EInvalidOp();
+  const T Down = std::floor(X);
+  const T Up = std::ceil(X);
+  if (Down == Up) return Down;
+  return !IsGreater(Up, X, Eps) && Up - X < X - Down ? Up : Down;
+}
+
+template <class T, class Less>
+T ForgivingCeil(T X, T Eps, Less IsLess) {
+  if (!std::isfinite(X)) throw EInvalidOp();
+  const T Down = std::floor(X);
+  const T Up = std::ceil(X);
+  if (Down == Up) return Down;
+  return !IsLess(Down, X, Eps) && X - Down < Up - X ? Down : Up;
+}
+
+Extended FloorExtended(Extended X) {
+  return ForgivingFloor<Extended>(X, NVXEpsExtended, GreaterFloat);
+}
+
+Extended CeilExtended(Extended X) {
+  return ForgivingCeil<Extended>(X, NVXEpsExtended, LessFloat);
+}
+
 std::int64_t FloorFloat(Extended X) {
-  const Extended Up = std::ceil(X);
-  return TruncToInt64(GreaterFloat(Up, X, NVXEpsExtended) ? std::floor(X) : Up);
+  return TruncToInt64(FloorExtended(X));
 }
 
 std::int64_t FloorDouble(double X) {
-  const double Up = std::ceil(X);
-  return TruncToInt64(GreaterDouble(Up, X, NVXEpsDouble) ? std::floor(X) : Up);
+  return TruncToInt64(ForgivingFloor<double>(X, NVXEpsDouble, GreaterDouble));
 }
 
 std::int64_t CeilFloat(Extended X) {
-  const Extended Down = std::floor(X);
-  return TruncToInt64(LessFloat(Down, X, NVXEpsExtended) ? std::ceil(X) : Down);
+  return TruncToInt64(CeilExtended(X));
 }
 
 std::int64_t CeilDouble(double X) {
-  const double Down = std::floor(X);
-  return TruncToInt64(LessDouble(Down, X, NVXEpsDouble) ? std::ceil(X) : Down);
+  return TruncToInt64(ForgivingCeil<double>(X, NVXEpsDouble, LessDouble));
 }
 
 std::int32_t FloorDivInt(std::int32_t A, std::int32_t B) {
@@ -170,25 +194,67 @@ std::int32_t FloorDivInt(std::int32_t A, std::int32_t B) {
   return Q;
 }
 
+// Whole numbers divide exactly: the remainder of fmod is exact, and below
+// 2^64 so is X minus it, whose quotient by Y is then a representable whole
+// number that the division gives exactly. Going through a rounded X / Y
+// instead gives 1E18 mod 7 = -6.
+namespace {
+
+bool Whole(Extended X) {
+  return std::isfinite(X) && X == std::trunc(X);
+}
+
+bool ExactDivision(Extended X, Extended Y) {
+  static const Extended Limit = std::ldexp(1.0L, 64);
+  return Whole(X) && Whole(Y) && std::fabs(X) < Limit;
+}
+
+// The remainder of truncated division of whole numbers (sign of X), a zero
+// without a sign.
+Extended WholeRemainder(Extended X, Extended Y) {
+  const Extended R = std::fmod(X, Y);
+  return R == 0 ? 0 : R;
+}
+
+bool FloorAdjusts(Extended R, Extended Y) {
+  return R != 0 && (R < 0) != (Y < 0);
+}
+
+}  // namespace
+
 Extended ModFloor(Extended X, Extended Y, Extended Tol) {
   if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
-  const std::int64_t Q = FloorFloat(CheckedDiv(X, Y));
-  return FPUChecked([&] { return X - Y * static_cast<Extended>(Q); });
+  if (Whole(X) && Whole(Y)) {
+    const Extended R = WholeRemainder(X, Y);
+    return FloorAdjusts(R, Y) ? FPUChecked([&] { return R + Y; }) : R;
+  }
+  const Extended Q = FloorExtended(CheckedDiv(X, Y));
+  return FPUChecked([&] { return X - Y * Q; });
 }
 
 Extended DivFloor(Extended X, Extended Y, Extended Tol) {
   if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
-  return static_cast<Extended>(FloorFloat(CheckedDiv(X, Y)));
+  if (ExactDivision(X, Y)) {
+    const Extended R = WholeRemainder(X, Y);
+    const Extended Q = (X - R) / Y;
+    return FloorAdjusts(R, Y) ? Q - 1 : (Q == 0 ? 0 : Q);
+  }
+  return FloorExtended(CheckedDiv(X, Y));
 }
 
 Extended ModTrunc(Extended X, Extended Y, Extended Tol) {
   if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
+  if (Whole(X) && Whole(Y)) return WholeRemainder(X, Y);
   const Extended Q = std::trunc(CheckedDiv(X, Y));
   return FPUChecked([&] { return X - Y * Q; });
 }
 
 Extended DivTrunc(Extended X, Extended Y, Extended Tol) {
   if (FloatIsZero(Y, Tol)) RaiseMathError(emtDivideByZero);
+  if (ExactDivision(X, Y)) {
+    const Extended Q = (X - WholeRemainder(X, Y)) / Y;
+    return Q == 0 ? 0 : Q;
+  }
   return std::trunc(CheckedDiv(X, Y));
 }
 

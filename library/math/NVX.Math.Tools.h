@@ -39,6 +39,13 @@ bool GreaterDouble(double A, double B, double Eps);
 bool LessFloat(Extended A, Extended B, Extended Eps);
 bool LessDouble(double A, double B, double Eps);
 
+// The forgiving floor and ceiling as Extended values, without the 64-bit
+// limit: an integral value (every value of 2^63 or more is one) is its own
+// floor and ceiling. The tolerance never moves a value across an integer, so
+// the floor is never above the ceiling. NaN and infinities are EInvalidOp.
+Extended FloorExtended(Extended X);
+Extended CeilExtended(Extended X);
+
 std::int64_t FloorFloat(Extended X);
 std::int64_t FloorDouble(double X);
 std::int64_t CeilFloat(Extended X);

@@ -37,8 +37,8 @@ THelpWindow* OpenHelpWindow() {
 }  // namespace
 
 TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
-  for (const int Topic : {htMainWindow, htPaperTrail, htKeyboardShortcuts, htCustomConstantsMenu,
-                          htConfigureConstants}) {
+  for (const int Topic : {htMainWindow, htPaperTrail, htPreferences, htKeyboardShortcuts,
+                          htCustomConstantsMenu, htConfigureConstants}) {
     EXPECT_TRUE(HasHelpTopic(Topic)) << Topic;
     EXPECT_GT(PageText(Topic).size(), 300) << Topic;
   }

@@ -100,7 +100,6 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
       {QStringLiteral("abc"), 0.0L},
       {QStringLiteral("  42  "), 42.0L},
       {QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f", 16), 0.0L},
-      {QString(1 << 20, QLatin1Char('9')), 0.0L},
       {QString(1 << 20, QLatin1Char('x')), 0.0L},
   };
   for (const auto& C : Cases) {
@@ -115,6 +114,14 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
       EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
     }
     EXPECT_EQ(Form().Equation(), Form().FixedText(Engine().AsFloat()));
+  }
+  // A number beyond the range is the overflow error, not 0.
+  for (const QString& Text : {QString(1 << 20, QLatin1Char('9')), QStringLiteral("1e5000")}) {
+    Type(QStringLiteral("A"));
+    QGuiApplication::clipboard()->setText(Text);
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Engine().GetLastError(), QStringLiteral("Floating point overflow"));
+    EXPECT_EQ(Engine().GetDisplayStr(), QStringLiteral("Error!"));
   }
 }
 

@@ -146,15 +146,14 @@ TEST(EngineEntry, DigitsOutOfRangeAreIgnored) {
   EXPECT_EQ(K.Display(), "0");
 }
 
-TEST(EngineEntry, AnEntryBeyondTheRangeReadsAsZero) {
+TEST(EngineEntry, AnEntryBeyondTheRangeIsAnOverflow) {
   TEngineKit K;
   K.Play("1 E 5 0 0 0");
-  EXPECT_EQ(K.Value(), 0);
+  EXPECT_EQ(K.Value(), 0);  // asking for the value does not fail
   K.Play("=");
   EXPECT_EQ(K.Value(), 0);
-  EXPECT_EQ(K.E.GetLastError(), "");
-  EXPECT_TRUE(std::isfinite(K.Value()));
-  EXPECT_NE(K.Display(), "inf");
+  EXPECT_EQ(K.E.GetLastError(), "Floating point overflow");
+  EXPECT_EQ(K.Display(), "Error!");
 }
 
 TEST(EngineEntry, SeparatorsOfTheFormatterAreUsedForTypingAndReading) {

@@ -145,8 +145,7 @@ TEST(EngineFunctions, PlatformFailuresShowErrorNeverInfOrNan) {
   const TFnCase Cases[] = {
       {"20000 hyp cos", amRadians, Postfix, 0, ""},  {"1024 inv lg2", amRadians, Postfix, 0, ""},
       {"172 gamma", amRadians, Postfix, 0, ""},      {"- 1 ln", amRadians, Postfix, 0, ""},
-      {"0 ln", amRadians, Postfix, 0, ""},           {"1 E 30 floor", amRadians, Postfix, 0, ""},
-      {"- 1 E 30 ceil", amRadians, Postfix, 0, ""},  {"1 E 4000 sqr", amRadians, Postfix, 0, ""},
+      {"0 ln", amRadians, Postfix, 0, ""},           {"1 E 4000 sqr", amRadians, Postfix, 0, ""},
       {"2 E 4 inv ln", amRadians, Postfix, 0, ""},   {"5 0 0 0 inv log", amRadians, Postfix, 0, ""},
       {"1 E 4000 sin", amGradiants, Postfix, 0, ""}, {"1 E 4000 gamma", amRadians, Postfix, 0, ""},
   };

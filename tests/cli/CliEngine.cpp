@@ -128,8 +128,8 @@ TEST(CliEngine, AngleTokenAndGrads) {
 }
 
 TEST(CliEngine, PlatformFailuresShowError) {
-  const char* Cases[] = {"20000 hyp cos", "1024 inv lg2", "172 gamma",   "1 +/- ln",
-                         "1 E 30 floor",  "0 ln",         "1 E 4000 sqr"};
+  const char* Cases[] = {"20000 hyp cos", "1024 inv lg2", "172 gamma",
+                         "1 +/- ln",      "0 ln",         "1 E 4000 sqr"};
   for (const char* Tokens : Cases) {
     const TRun R = Keys({"--prefix=off"}, Tokens);
     EXPECT_EQ(R.Status, 0) << Tokens;

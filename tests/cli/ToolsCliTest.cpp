@@ -192,10 +192,10 @@ TEST(ToolsCli, StatsQuartileMethodsAndLenientValues) {
       if (line.startsWith("q")) q += line + "\n";
     EXPECT_EQ(q, QString(c.Q)) << c.Option;
   }
-  // Values read as the dialog reads its lines: unreadable text is 0.
-  const TRun r = RunCli(Seps + QStringList{"stats", "(1,000)", "abc", "12.5-", "3e"});
+  // Values are read leniently; a word that is no number is refused (HostileCli).
+  const TRun r = RunCli(Seps + QStringList{"stats", "(1,000)", "12.5-", "3e"});
   EXPECT_EQ(r.Status, 0);
-  EXPECT_TRUE(r.Out.startsWith("count: 4\nsum: -1009.5\n")) << r.Out.toStdString();
+  EXPECT_TRUE(r.Out.startsWith("count: 3\nsum: -1009.5\n")) << r.Out.toStdString();
   const TRun e = RunCli(Seps + QStringList{"stats", "--quartiles=exc", "1", "2"});
   EXPECT_TRUE(e.Out.contains("q1: 0\nq3: 0\niqr: 0\n"));
 }

@@ -181,7 +181,14 @@ TEST_F(DMSTest, ReadsFreeText) {
       {"-12 30", -12.5L},
       {"0 -30", -0.5L},
       {"-12°30'", -12.5L},
-      {"12  30", 1230},  // two blanks are removed before splitting
+      {"12  30", 1230.0L},  // two adjacent blanks are deleted, not a separator
+      {"12 30  15", 12 + 3015.0L / 60},
+      {"12\t30", 12.5L},
+      {"-0 30", -0.5L},
+      {"-0° 30' 0\"", -0.5L},  // the sign of a zero degree part counts
+      {"-0°30'", -0.5L},
+      {"0 -0 30", -30.0L / 3600},
+      {"-0", 0},
       {"12°30", 12.5L},  // text after the degree symbol: minutes
       {"12°30'15", 12.5041666666666667L},
       {"12° 30 15", 12.5041666666666667L},
@@ -285,6 +292,21 @@ TEST_F(DMSTest, JunkTextNeverBreaksTheReader) {
 TEST_F(DMSTest, ComparesDegrees) {
   EXPECT_TRUE(FromDegrees(-1) < FromDegrees(0.5L));
   EXPECT_FALSE(FromDegrees(2) < FromDegrees(2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DMSTest, WrittenTextReadsBack) {
+  for (const Extended Degrees :
+       {-0.5L, -1.0L / 120, -0.25L / 3600, 12.5L, -12.5041666666666667L, 359.999L, -0.999L}) {
+    for (const TNVXDMSAngleType Type : {atDMS, atDM, atDegrees}) {
+      const QString Text = FromDegrees(Degrees).ToString(Type);
+      SCOPED_TRACE(Text.toStdString());
+      EXPECT_NEAR(double(Parsed(Text).AsDegrees()), double(Degrees), 1E-4);  // 4 places
+    }
+  }
 }
 
 }  // namespace

@@ -302,3 +302,60 @@ TEST_F(FractionsTest, ComparesValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FractionsTest, AMixedFractionsBlankWinsOverABlankThousandsSeparator) {
+  FormatSettings().ThousandSeparator = QLatin1Char(' ');
+  ExpectFraction(TNVXFraction::Parse("3 1/2"), 7, 2);
+  ExpectFraction(TNVXFraction::Parse("1 234 1/2"), 2469, 2);
+  ExpectFraction(TNVXFraction::Parse("1 234"), 1234, 1);
+  ExpectFraction(TNVXFraction::Parse("3 /4"), 3, 4);
+  ExpectFraction(TNVXFraction::Parse("-3 1/2"), -7, 2);
+  TNVXIntegerFormatter Fmt;
+  Fmt.OnCustomFormatting = [](TNVXBaseDataFormatter*, TFormatSettings& S) {
+    S = TFormatSettings();
+    S.ThousandSeparator = QChar(0x00A0);
+  };
+  ExpectFraction(TNVXFraction::Parse(QStringLiteral("1\u00A0234 1/2"), &Fmt), 2469, 2);
+}
+
+TEST_F(FractionsTest, ANegativeZeroWholePartKeepsItsSign) {
+  ExpectFraction(TNVXFraction::Parse("-0 1/2"), -1, 2);
+  TNVXIntegerFormatter Fmt;
+  ExpectFraction(TNVXFraction::Parse("-0 1/2", &Fmt), -1, 2);
+  ExpectFraction(TNVXFraction::Parse("0 1/2"), 1, 2);
+}
+
+TEST_F(FractionsTest, TextWithPlusSignsReadsBack) {
+  TNVXIntegerFormatter Fmt;
+  Fmt.SetShowPlusSign(true);
+  for (const auto& [N, D] : {std::pair{7, 2}, {-7, 2}, {1, 2}, {-1, 2}, {5, 1}, {-5, 1}}) {
+    const TNVXFraction F = TNVXFraction::Create(N, D);
+    for (const TNVXFractionType Type : {ftMixedFraction, ftImproperFraction}) {
+      const QString Text = F.ToString(&Fmt, Type);
+      SCOPED_TRACE(Text.toStdString());
+      EXPECT_EQ(TNVXFraction::Parse(Text, &Fmt).AsFloat(), F.AsFloat());
+      EXPECT_EQ(TNVXFraction::Parse(Text).AsFloat(), F.AsFloat());
+    }
+  }
+  EXPECT_EQ(TNVXFraction::Create(7, 2).ToString(&Fmt, ftMixedFraction), QStringLiteral("+3 1/2"));
+  EXPECT_EQ(TNVXFraction::Create(-7, 2).ToString(&Fmt, ftMixedFraction), QStringLiteral("-3 1/2"));
+  EXPECT_EQ(TNVXFraction::Create(7, 2).ToString(&Fmt, ftImproperFraction), QStringLiteral("+7/2"));
+}
+
+TEST_F(FractionsTest, BlankGroupsAreNotWrittenWhereTheyWouldReadAsAMixedFraction) {
+  TNVXIntegerFormatter Fmt;
+  Fmt.OnCustomFormatting = [](TNVXBaseDataFormatter*, TFormatSettings& S) {
+    S = TFormatSettings();
+    S.ThousandSeparator = QLatin1Char(' ');
+  };
+  Fmt.SetShowThousands(true);
+  const TNVXFraction F = TNVXFraction::Create(32221, 2);
+  EXPECT_EQ(F.ToString(&Fmt, ftImproperFraction), QStringLiteral("32221/2"));
+  EXPECT_EQ(F.ToString(&Fmt, ftMixedFraction), QStringLiteral("16110 1/2"));
+  for (const TNVXFractionType Type : {ftMixedFraction, ftImproperFraction})
+    EXPECT_EQ(TNVXFraction::Parse(F.ToString(&Fmt, Type), &Fmt).AsFloat(), F.AsFloat());
+}
+
+}  // namespace

@@ -189,8 +189,9 @@ TEST(MathTools, DivisionFamilyByZeroAndBeyondInt64) {
     EXPECT_EQ(MathErrorOf([F] { F(1, 1E-3300L, NVXZeroExtended); }), "Division by Zero");
     EXPECT_EQ(MathErrorOf([F] { F(1, 0.5L, 1); }), "Division by Zero");
   }
-  EXPECT_THROW(DivFloor(1E30L, 7, NVXZeroExtended), EInvalidOp);
-  EXPECT_THROW(ModFloor(1E30L, 7, NVXZeroExtended), EInvalidOp);
+  // A quotient beyond the 64-bit range is whole already: its own floor.
+  EXPECT_EQ(DivFloor(1E30L, 7, NVXZeroExtended), std::trunc(1E30L / 7));
+  EXPECT_NO_THROW(ModFloor(1E30L, 7, NVXZeroExtended));
   EXPECT_EQ(DivTrunc(1E30L, 7, NVXZeroExtended), std::trunc(1E30L / 7));
   EXPECT_NO_THROW(ModTrunc(1E30L, 7, NVXZeroExtended));
   // A quotient beyond the Extended range is an overflow, not a silent inf.

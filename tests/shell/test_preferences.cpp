@@ -373,7 +373,8 @@ TEST_F(PreferencesTest, SaveReportsAFailureNamingTheFile) {
   } catch (const Exception& E) {
     EXPECT_TRUE(E.Message().contains(QStringLiteral("tester-calc.cfg"))) << E.what();
   }
-  EXPECT_THROW(DM.Close(), Exception);
+  // The failure was reported by the save: closing does not report it again.
+  EXPECT_NO_THROW(DM.Close());
 }
 
 TEST_F(PreferencesTest, SaveReplacesAnOlderFileWhole) {

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# End to end: the options window and the update check of the real program
+# under Xvfb and a window manager. A local web server stands in for the web
+# site (ABACANT_UPDATE_URL). F10 opens "Abacant Options", Esc leaves it open,
+# Enter closes it; "Check for Updates" in the Info menu fetches the version
+# file, tells the result and records the check.
+# Usage: e2e_options.sh PATH/TO/abacant
+set -uo pipefail
+program=${1:?usage: $0 PATH/TO/abacant}
+
+for tool in xvfb-run Xvfb xdotool openbox python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed"
+    exit 0
+  fi
+done
+if [ ! -x "$program" ]; then
+  echo "FAILED: $program is not an executable"
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/site/abacant" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+printf 'Abacant v10.3\r\n' >"$work/site/abacant/abacantver.txt"
+
+# The part that runs inside the X server.
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2
+fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+# Waits for a visible window of the program whose title is exactly $1.
+wait_title() {
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+openbox >/dev/null 2>&1 &
+sleep 0.5
+(cd "$work/site" && exec python3 -m http.server 0 --bind 127.0.0.1) >"$work/http.log" 2>&1 &
+server=$!
+port=""
+for _ in $(seq 1 100); do
+  port=$(sed -n 's/.*127\.0\.0\.1 port \([0-9]*\).*/\1/p' "$work/http.log" | head -1)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || fail "the local web server did not start: $(cat "$work/http.log")"
+ABACANT_UPDATE_URL="http://127.0.0.1:$port/abacant/abacantver.txt" \
+  "$program" >"$work/program.log" 2>&1 &
+pid=$!
+main=$(wait_title Abacant) || fail "no main window appeared: $(cat "$work/program.log")"
+xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+sleep 0.5
+
+xdotool key F10
+options=$(wait_title "Abacant Options") || fail "F10 opened no window titled Abacant Options"
+echo "ok: F10 opens Abacant Options"
+xdotool windowfocus --sync "$options" 2>/dev/null
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Abacant Options$' >/dev/null || fail "Esc closed the options"
+echo "ok: Esc leaves the options open"
+xdotool key Return
+xdotool keyup Return
+sleep 0.5
+xdotool search --onlyvisible --name '^Abacant Options$' >/dev/null && fail "Enter did not close the options"
+echo "ok: Enter (Done) closes them"
+
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key alt+i
+sleep 0.5
+xdotool key c
+box=$(wait_title "Abacant- Information") || fail "Check for Updates told nothing: $(cat "$work/program.log")"
+echo "ok: Check for Updates tells its result"
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key Return
+xdotool keyup Return
+sleep 0.5
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key ctrl+x
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the window did not close on Ctrl+X"
+kill "$server" 2>/dev/null
+exit 0
+INSIDE
+chmod +x "$work/inside.sh"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+
+status=0
+check() { # description, command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
+}
+check "the web server was asked for the version file" \
+  grep -q 'GET /abacant/abacantver.txt HTTP/1.1" 200' "$work/http.log"
+kept=$(find "$HOME" -name abacantver.txt | head -1)
+check "the version file is kept in the data folder" test -n "$kept"
+[ -n "$kept" ] && check "it holds the version text" grep -q 'Abacant v10.3' "$kept"
+prefs=$(find "$HOME" -name '*-calc.cfg' | head -1)
+check "the check is recorded as Last Update" grep -q "^Last Update=$(date +%Y%m%d)" "$prefs"
+exit $status
