@@ -166,6 +166,19 @@ namespace {
 // Whether an entry reads as zero, without failing on one beyond the range
 // (which is not zero).
 bool ReadsAsZero(const QString& Entry, const TFormatSettings& Settings) {
+  // The usual entry while typing, a few digits with an optional minus, is
+  // told without the reader: it is zero exactly when every digit is.
+  const auto IsDigit = [](QChar C) { return C.unicode() >= u'0' && C.unicode() <= u'9'; };
+  const qsizetype First = Entry.startsWith(QLatin1Char('-')) ? 1 : 0;
+  if (Entry.size() > First && Entry.size() - First <= 18 && !IsDigit(Settings.DecimalSeparator) &&
+      !IsDigit(Settings.ThousandSeparator)) {
+    bool Plain = true, NonZero = false;
+    for (qsizetype I = First; I < Entry.size() && Plain; ++I) {
+      Plain = IsDigit(Entry[I]);
+      NonZero = NonZero || (Plain && Entry[I] != QLatin1Char('0'));
+    }
+    if (Plain) return !NonZero;
+  }
   return TextToExtended(Entry, Settings) == 0 && !TextExceedsExtended(Entry, Settings);
 }
 
