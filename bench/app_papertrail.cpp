@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "General.PaperJournal.h"
 #include "Main.PaperTrail.h"
 
 namespace {
@@ -42,5 +46,36 @@ void BM_AddPaperLine(benchmark::State& State) {
   State.counters["lines"] = List->Count();
 }
 BENCHMARK(BM_AddPaperLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// What the kept paper trail adds to a start: reading a full journal
+// (100,000 lines) and putting its lines on a cleared, shown tape.
+void BM_RestorePaperJournal(benchmark::State& State) {
+  App();
+  QTemporaryDir Dir;
+  const QString File = Dir.path() + QStringLiteral("/papertrail.journal");
+  {
+    QFile Out(File);
+    if (!Out.open(QIODevice::WriteOnly)) {
+      State.SkipWithError("cannot write the journal");
+      return;
+    }
+    QByteArray Data;
+    for (int I = 0; I < State.range(0); ++I)
+      Data += QByteArray::number(I * 1.25, 'f', 2) + (I % 2 ? " +\n" : " =\n");
+    Out.write(Data);
+  }
+  auto List = std::make_unique<TPaperTrailList>();
+  List->resize(300, 280);
+  List->show();
+  QCoreApplication::processEvents();
+  for (auto _ : State) {
+    TPaperJournal Journal(File);
+    List->ClearLines(12);
+    List->AddLines(Journal.Load());
+    QCoreApplication::processEvents();
+  }
+  State.counters["lines"] = List->Count();
+}
+BENCHMARK(BM_RestorePaperJournal)->Arg(TPaperJournal::MaxLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

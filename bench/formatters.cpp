@@ -40,7 +40,7 @@ void BM_ExtendedToFixedStr(benchmark::State& State) {
   const auto& V = Values();
   std::size_t I = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(ExtendedToFixedStr(V[I], 10, false, true, false, false, S));
+    benchmark::DoNotOptimize(ExtendedToFixedStr(V[I], 10, {.TrimTrailingZeroes = true}, S));
     I = (I + 1) % V.size();
   }
   State.SetItemsProcessed(State.iterations());

@@ -27,18 +27,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   FUZZ_CHECK(!(Ok && TextExceedsExtended(Text, S)), Text);
   if (Ok) {
     // Text -> value -> text -> value: the same value, and then the same text.
-    const QString T1 = ExtendedToExpStr(V, 17, false, false, false, S);
+    const QString T1 = ExtendedToExpStr(V, 17, {}, S);
     Extended W = 0;
     FUZZ_CHECK(TryTextToExtended(T1, S, W), Text + " -> " + T1);
     // Below the normal range the spacing of the values is what counts.
     const long double Spacing = std::numeric_limits<long double>::denorm_min() * 2;
     FUZZ_CHECK(std::fabs(V - W) <= std::max(std::fabs(V) * 1E-17L, Spacing), Text + " -> " + T1);
-    const QString T2 = ExtendedToExpStr(W, 17, false, false, false, S);
+    const QString T2 = ExtendedToExpStr(W, 17, {}, S);
     if (std::fabs(V) >= std::numeric_limits<long double>::min())
       FUZZ_CHECK(T2 == T1, T1 + " -> " + T2);
     // The fixed and grouped forms read as the same number.
-    const QString Fixed = ExtendedToFixedStr(V, 18, false, true, false, false, S);
-    const QString Grouped = ExtendedToGroupedStr(V, 18, false, true, true, true, false, S);
+    const QString Fixed = ExtendedToFixedStr(V, 18, {.TrimTrailingZeroes = true}, S);
+    const QString Grouped = ExtendedToGroupedStr(
+        V, 18, {.TrimTrailingZeroes = true, .BracketsForNegative = true, .ShowPlusSign = true}, S);
     Extended F = 0, G = 0;
     FUZZ_CHECK(TryTextToExtended(Fixed, S, F), Fixed);
     FUZZ_CHECK(TryTextToExtended(Grouped, S, G), Grouped);
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   double D = 0;
   if (TryTextToDouble(Text, S, D)) {
     FUZZ_CHECK(std::isfinite(D), Text);
-    const QString T1 = DoubleToExpStr(D, 14, false, false, false, S);
+    const QString T1 = DoubleToExpStr(D, 14, {}, S);
     double E = 0;
     FUZZ_CHECK(TryTextToDouble(T1, S, E), Text + " -> " + T1);
     if (std::fabs(D) >= 5E-250) FUZZ_CHECK(Near(D, E, 1E-14L), Text + " -> " + T1);

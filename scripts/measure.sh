@@ -40,7 +40,7 @@ if ((${#need[@]})); then
 fi
 build=${BUILD_DIR:-build/release}
 if [ -z "${BUILD_DIR:-}" ]; then
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DABACANT_BUILD_BENCH=ON >/dev/null
+  scripts/configure.sh release
   cmake --build build/release --target abacant bench_app_papertrail abacant-cli floor_window \
     floor_cli
 fi

@@ -16,7 +16,7 @@ if [ "${1:-}" = "--no-build" ]; then
   out=${3:?usage: $0 --no-build BUILD_DIR OUT_DIR}
 else
   scripts/deps.sh
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  scripts/configure.sh release
   # Only what the package holds; cpack itself builds nothing.
   cmake --build "$build" --target abacant abacant-cli abacant_data abacant_man
 fi

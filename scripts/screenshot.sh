@@ -8,7 +8,7 @@ root=$PWD
 program=${1:-build/release/app/abacant}
 if [ ! -x "$program" ]; then
   scripts/deps.sh
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  scripts/configure.sh release
   cmake --build build/release --target abacant
 fi
 need=()

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -109,8 +111,36 @@ void TToolDialog::BindEdit(TNVXBaseEdit* Edit) {
   Edit->SetStoreValue(false);
 }
 
+void TToolDialog::SetHint(QWidget* Widget, const QString& Hint) {
+  FHints.emplace_back(Widget, Hint);
+  ApplyHint(Widget, Hint);
+}
+
 void TToolDialog::SetExitCaption(const QString& Caption) {
   FExitBtn->setText(Caption);
+}
+
+QGroupBox* TToolDialog::NewReturnGroup(const QStringList& Items) {
+  auto* Group = new QGroupBox(QStringLiteral("Return Value"), FMainPanel);
+  Group->setObjectName(QStringLiteral("ReturnRG"));
+  auto* Layout = new QVBoxLayout(Group);
+  for (const QString& Item : Items) Layout->addWidget(new QRadioButton(Item, Group));
+  SetItemIndex(Group, 0);
+  SetHint(Group, QStringLiteral("Choose which Float to Return"));
+  Group->adjustSize();
+  return Group;
+}
+
+int TToolDialog::ItemIndex(const QGroupBox* Group) {
+  const auto Buttons = Group->findChildren<QRadioButton*>();
+  for (int I = 0; I < Buttons.size(); ++I)
+    if (Buttons[I]->isChecked()) return I;
+  return -1;
+}
+
+void TToolDialog::SetItemIndex(QGroupBox* Group, int Index) {
+  const auto Buttons = Group->findChildren<QRadioButton*>();
+  if (Index >= 0 && Index < Buttons.size()) Buttons[Index]->setChecked(true);
 }
 
 void TToolDialog::Run(const std::function<void()>& Handler) {
@@ -120,6 +150,14 @@ void TToolDialog::Run(const std::function<void()>& Handler) {
 void TToolDialog::FitClient(int ClientWidth, int PanelHeight) {
   const int Width = std::max(ClientWidth, FToolBar->sizeHint().width());
   FMainPanel->setFixedSize(Width, PanelHeight);
+}
+
+void TToolDialog::FitField(QWidget* Field, int Width) {
+  Field->resize(Width, Field->sizeHint().height());
+}
+
+int TToolDialog::CaptionWidth(const QWidget* Label) {
+  return Label->sizeHint().width();
 }
 
 bool TToolDialog::Execute() {
@@ -202,6 +240,7 @@ void TToolDialog::HelpBtnClick() {
 
 void TToolDialog::ExitBtnClick() {
   if (auto* Edit = qobject_cast<TNVXBaseEdit*>(focusWidget())) Edit->DoExit();
+  ValidateTransfer();
   accept();
 }
 
@@ -255,15 +294,21 @@ bool TToolDialog::AppMessage(QKeyEvent* Event) {
 }
 
 void TToolDialog::SetTabOrder() {
-  // The value fields top to bottom, then the toolbar from left to right.
-  std::vector<QWidget*> Chain;
+  // The value fields top to bottom, then the panel's other controls (the
+  // choice of what to return), then the toolbar from left to right.
+  std::vector<QWidget*> Fields, Others;
   for (QWidget* W : FMainPanel->findChildren<QWidget*>())
-    if (W->focusPolicy() & Qt::TabFocus) Chain.push_back(W);
-  std::stable_sort(Chain.begin(), Chain.end(), [](QWidget* A, QWidget* B) {
+    if (W->focusPolicy() & Qt::TabFocus)
+      (qobject_cast<TNVXBaseEdit*>(W) ? Fields : Others).push_back(W);
+  auto ByPlace = [](QWidget* A, QWidget* B) {
     const QPoint PA = A->mapTo(A->window(), QPoint(0, 0));
     const QPoint PB = B->mapTo(B->window(), QPoint(0, 0));
     return PA.y() != PB.y() ? PA.y() < PB.y() : PA.x() < PB.x();
-  });
+  };
+  std::stable_sort(Fields.begin(), Fields.end(), ByPlace);
+  std::stable_sort(Others.begin(), Others.end(), ByPlace);
+  std::vector<QWidget*> Chain = Fields;
+  Chain.insert(Chain.end(), Others.begin(), Others.end());
   for (int I = 0; I < FToolLayout->count(); ++I)
     if (QWidget* W = FToolLayout->itemAt(I)->widget()) Chain.push_back(W);
   for (std::size_t I = 1; I < Chain.size(); ++I) setTabOrder(Chain[I - 1], Chain[I]);

@@ -45,11 +45,13 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 #include "General.AppMessage.h"
 
+class QGroupBox;
 class QHBoxLayout;
 class QFrame;
 class QToolButton;
@@ -90,6 +92,10 @@ class TToolDialog : public QDialog {
   virtual void UpdateLayout() {}
   virtual void ClearBtnClick() {}
   virtual void UpdateBtnClick() {}
+  // Runs after the focused edit committed and before the dialog closes
+  // with OK: an error raised here keeps the dialog open (a value the caller
+  // could not read, say).
+  virtual void ValidateTransfer() {}
   void HelpBtnClick();
   // Commits the focused edit, then closes with OK.
   void ExitBtnClick();
@@ -103,13 +109,26 @@ class TToolDialog : public QDialog {
   // labeled edit, its caption.
   void BindEdit(TNVXBaseEdit* Edit);
   void SetFirstField(QWidget* Field) { FFirstField = Field; }
+  // A hint of the dialog's own controls; shown while the "Hint State"
+  // preference allows hints.
+  void SetHint(QWidget* Widget, const QString& Hint);
   void SetExitCaption(const QString& Caption);
+  // A "Return Value" group of radio buttons in the main panel; the first
+  // item is chosen.
+  QGroupBox* NewReturnGroup(const QStringList& Items);
+  // The chosen item of a group made by NewReturnGroup.
+  static int ItemIndex(const QGroupBox* Group);
+  static void SetItemIndex(QGroupBox* Group, int Index);
   // Runs a handler: an escaping error goes to the application's error
   // display and the dialog goes on.
   void Run(const std::function<void()>& Handler);
   // The layout rule shared by the dialogs: client size from the main panel's
   // content, the toolbar at least as wide as the window.
   void FitClient(int ClientWidth, int PanelHeight);
+  // A field's size for the current font.
+  static void FitField(QWidget* Field, int Width);
+  // The width a caption label needs with the current font.
+  static int CaptionWidth(const QWidget* Label);
 
   void FormCreate();
   void FormActivate();

@@ -1,7 +1,9 @@
 #include "Main.KeyButton.h"
 
 #include <QMenu>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "Platform.Hints.h"
 #include "Platform.Pictures.h"
@@ -62,6 +64,37 @@ void TDisplayLabel::SetBackground(const QColor& Colour) {
   // The dark styles give light text; on a light display it would not read.
   Palette.setColor(QPalette::WindowText, ContrastingText(Colour));
   setPalette(Palette);
+}
+
+QRect TDisplayLabel::TextRect() const {
+  return contentsRect().adjusted(2, 0, -2, 0);
+}
+
+QFont TDisplayLabel::ShownFont() const {
+  QFont Font = font();
+  const qreal Room = TextRect().width();
+  const qreal Needed = QFontMetricsF(Font).horizontalAdvance(text());
+  if (Needed <= Room || Needed <= 0 || Room <= 0) return Font;
+  // Shrink in steps until it fits: widths do not scale exactly with size.
+  qreal Size = Font.pointSizeF() > 0 ? Font.pointSizeF() : Font.pixelSize();
+  for (qreal Factor = Room / Needed; Size * Factor >= 1; Factor *= 0.95) {
+    QFont Smaller = Font;
+    if (Font.pointSizeF() > 0)
+      Smaller.setPointSizeF(Size * Factor);
+    else
+      Smaller.setPixelSize(qMax(1, qRound(Size * Factor)));
+    if (QFontMetricsF(Smaller).horizontalAdvance(text()) <= Room) return Smaller;
+  }
+  return Font;
+}
+
+void TDisplayLabel::paintEvent(QPaintEvent* Event) {
+  (void)Event;
+  QPainter Painter(this);
+  drawFrame(&Painter);
+  Painter.setFont(ShownFont());
+  Painter.setPen(palette().color(QPalette::WindowText));
+  Painter.drawText(TextRect(), int(alignment()), text());
 }
 
 void TDisplayLabel::mousePressEvent(QMouseEvent* Event) {

@@ -50,10 +50,17 @@ class TDisplayLabel : public QLabel {
  public:
   explicit TDisplayLabel(QWidget* Parent = nullptr);
   void SetBackground(const QColor& Colour);
+  // The font the text is drawn in: the label's own, made smaller when the
+  // text would not fit otherwise, so that no digit is ever cut off.
+  QFont ShownFont() const;
 
  signals:
   void Pressed();
 
  protected:
   void mousePressEvent(QMouseEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  QRect TextRect() const;
 };

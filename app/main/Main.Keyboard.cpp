@@ -110,12 +110,9 @@ void TMainForm::FormKeyPress(QKeyEvent* Event) {
   else if (Key == Qt::Key_Escape)
     Text = QStringLiteral("\x1b");
   if (Text.size() != 1) return;
+  // Nothing can be typed into the decimal-places box, so every character is
+  // the calculator's, also while the box has the focus after a click.
   QChar Ch = Text.at(0);
-  if (QApplication::focusWidget() &&
-      (QApplication::focusWidget() == FKeypad->DPSpin() ||
-       FKeypad->DPSpin()->isAncestorOf(QApplication::focusWidget())) &&
-      Ch.isDigit())
-    return;
   if (Ch >= QLatin1Char('a') && Ch <= QLatin1Char('z')) Ch = Ch.toUpper();
 
   if (const TNVXKeyDef* Def = KeyOfChar(Ch)) PressKey(Def->Id);

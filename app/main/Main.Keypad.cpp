@@ -47,6 +47,11 @@ void TMainForm::CreateMenus() {
   for (const TNVXKey Id : {TNVXKey::Abs, TNVXKey::Ceiling, TNVXKey::Floor, TNVXKey::Gamma,
                            TNVXKey::LnGamma, TNVXKey::Random, TNVXKey::Sign})
     NewItem(FFnsPM, Id);
+  FFnsPM->addSeparator();
+  NewItem(FFnsPM, "FractionsItem", QStringLiteral("Fract&ions"), &TMainForm::FractionsItemClick);
+  NewItem(FFnsPM, "HexadecimalItem", QStringLiteral("&Hexadecimal"),
+          &TMainForm::HexadecimalItemClick);
+  NewItem(FFnsPM, "RoundItem", QStringLiteral("&Round to N Places..."), &TMainForm::RoundItemClick);
 
   FDivPM = new QMenu(this);
   FDivPM->setObjectName(QStringLiteral("DivPM"));
@@ -78,7 +83,7 @@ void TMainForm::CreateMenus() {
 // --- Expression text and values ---------------------------------------------
 
 QString TMainForm::FixedText(Extended Value) const {
-  return ExtendedToFixedStr(Value, FKeypad->DPSpin()->value(), false, false, false, false);
+  return ExtendedToFixedStr(Value, FKeypad->DPSpin()->value());
 }
 
 void TMainForm::EnterValue(Extended Value) {
@@ -92,6 +97,10 @@ void TMainForm::PressKey(TNVXKey Id) {
   const TNVXKeyDef& Key = KeyDef(Id);
   if (!Key.Play) {
     RunCommand(Id);
+    return;
+  }
+  if (EntryFull(Id)) {
+    QApplication::beep();
     return;
   }
   // The toggles as they were when the key was pressed: most keys clear them.
@@ -115,7 +124,10 @@ void TMainForm::PressKey(TNVXKey Id) {
       FEquation.clear();
       break;
     case TNVXKey::Equals:
-      AddToResultHistory(Engine().AsFloat());
+      // A calculation that failed has no result to remember (the engine is
+      // cleared then and would give 0).
+      if (Engine().GetDisplayStr() != Engine().GetName(ectErrorMsg))
+        AddToResultHistory(Engine().AsFloat());
       break;
     case TNVXKey::Inv:
     case TNVXKey::Hyp:
@@ -129,6 +141,16 @@ void TMainForm::PressKey(TNVXKey Id) {
     default:
       break;
   }
+}
+
+bool TMainForm::EntryFull(TNVXKey Id) const {
+  // A typed number stops at the engine's display length, so the display
+  // never has to drop digits to show it.
+  const bool Lengthens = (Id >= TNVXKey::Digit0 && Id <= TNVXKey::Digit9) || Id == TNVXKey::Point ||
+                         Id == TNVXKey::Exp;
+  const TNVXCalcEngine& E = Engine();
+  // After a result a digit starts a new number.
+  return Lengthens && E.LastCh() != QLatin1Char('=') && E.Entry().size() >= E.MaxDisplayLength();
 }
 
 void TMainForm::RunCommand(TNVXKey Id) {
@@ -149,6 +171,8 @@ void TMainForm::RunCommand(TNVXKey Id) {
       return HistoryBtnClick();
     case TNVXKey::Functions:
       return FunctionBtnClick();
+    case TNVXKey::DMS:
+      return DMSBtnClick();
     case TNVXKey::Constants:
       return ConstantsBtnClick();
     case TNVXKey::ClearPaper:
@@ -198,6 +222,7 @@ void TMainForm::DropEntry() {
 
 void TMainForm::EnterThousandsSeparator() {
   if (!FDM.DefFormatter().FloatSettings().ShowThousands()) return;
+  if (Engine().Entry().size() >= Engine().MaxDisplayLength()) return;
   Engine().InputThousandsSeparator();
   Append(QString(FormatSettings().ThousandSeparator));
 }
@@ -243,16 +268,17 @@ void TMainForm::LastErrorItemClick() {
 }
 
 namespace {
-// Opening a missing file would otherwise do nothing at all.
-void OpenProgramFile(const QString& FileName) {
-  if (!OpenWithDesktop(FileName))
+// Shown in the program's own help window: a desktop may have no program
+// for text files. A missing file would otherwise do nothing at all.
+void OpenProgramFile(const QString& FileName, QWidget* Parent) {
+  if (!ShowHelpFile(FileName, Parent))
     WarningMsgHeader(QStringLiteral("Information"),
                      QStringLiteral("Cannot open the file<br>") + FileName.toHtmlEscaped());
 }
 }  // namespace
 
 void TMainForm::ReadmeItemClick() {
-  OpenProgramFile(ProgramFilePath(QStringLiteral("Readme.txt")));
+  OpenProgramFile(ProgramFilePath(QStringLiteral("Readme.txt")), this);
 }
 
 void TMainForm::KeyboardShortcutsItemClick() {
@@ -260,7 +286,7 @@ void TMainForm::KeyboardShortcutsItemClick() {
 }
 
 void TMainForm::WhatsNewItemClick() {
-  OpenProgramFile(ProgramFilePath(QStringLiteral("whatsnew.txt")));
+  OpenProgramFile(ProgramFilePath(QStringLiteral("whatsnew.txt")), this);
 }
 
 void TMainForm::DPSpinChange(int Value) {

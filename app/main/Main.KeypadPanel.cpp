@@ -1,5 +1,8 @@
 #include "Main.KeypadPanel.h"
 
+#include <QEvent>
+#include <algorithm>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -67,7 +70,7 @@ const std::vector<TRow>& Rows() {
         Key(K::MemorySubtract, FunctionW, 2)}},
       {0,
        {Key(K::Digit0, DigitW), Key(K::Point, DigitW), Key(K::ChangeSign, DigitW),
-        Key(K::Subtract, DigitW, 2), Empty(FunctionW), Key(K::Functions, LargeW),
+        Key(K::Subtract, DigitW, 2), Key(K::DMS, FunctionW), Key(K::Functions, LargeW),
         Key(K::MemoryRecall, FunctionW, 2)}},
       {0,
        {Key(K::LeftBracket, DigitW), Key(K::RightBracket, DigitW), Key(K::Exp, FunctionW),
@@ -99,6 +102,8 @@ TKeypadPanel::TKeypadPanel(QWidget* Parent) : QFrame(Parent) {
   // The arrows change the places; typing is disabled.
   if (auto* Edit = FDPSpin->findChild<QLineEdit*>()) Edit->setReadOnly(true);
   FDPSpin->setFocusPolicy(Qt::ClickFocus);
+  // A wheel turned over the keypad must not change the places by accident.
+  FDPSpin->installEventFilter(this);
   connect(FDPSpin, &QSpinBox::valueChanged, this, &TKeypadPanel::DecimalPlacesEdited);
 
   for (const TRow& Row : Rows())
@@ -106,12 +111,20 @@ TKeypadPanel::TKeypadPanel(QWidget* Parent) : QFrame(Parent) {
       if (Cell.Slot == TSlot::Key) NewKey(Cell.Key);
 }
 
-int TKeypadPanel::ClientWidth() {
-  return KeySize::FunctionW * 8 + 8;
+int TKeypadPanel::ClientWidth() const {
+  return Scaled(KeySize::FunctionW) * 8 + 8;
 }
 
-int TKeypadPanel::ReservedHeight() {
-  return KeySize::H * 8 + KeySize::DisplayH * 2 + 14;
+int TKeypadPanel::ValueDisplayHeight() const {
+  return qMax(Scaled(KeySize::DisplayH), QFontMetrics(FValueDisplay->font()).height() + 8);
+}
+
+int TKeypadPanel::MemoryDisplayHeight() const {
+  return qMax(Scaled(KeySize::DisplayH), QFontMetrics(FMemoryDisplay->font()).height() + 8);
+}
+
+int TKeypadPanel::ReservedHeight() const {
+  return Scaled(KeySize::H) * 8 + ValueDisplayHeight() + MemoryDisplayHeight() + 14;
 }
 
 TKeyButton* TKeypadPanel::NewKey(TNVXKey Id) {
@@ -126,6 +139,14 @@ TKeyButton* TKeypadPanel::NewKey(TNVXKey Id) {
   connect(Button, &QToolButton::clicked, this, [this, Id] { emit KeyClicked(Id); });
   FKeys[static_cast<std::size_t>(Id)] = Button;
   return Button;
+}
+
+bool TKeypadPanel::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FDPSpin && Event->type() == QEvent::Wheel && !FDPSpin->hasFocus()) {
+    Event->ignore();
+    return true;
+  }
+  return QFrame::eventFilter(Watched, Event);
 }
 
 void TKeypadPanel::TakeFocus() {
@@ -174,23 +195,47 @@ void TKeypadPanel::SetDecimalSeparator(QChar Separator) {
   Key(K::Point)->SetCaption(QString(Separator));
 }
 
-int TKeypadPanel::Arrange() {
+int TKeypadPanel::Arrange(QSize Room) {
   using namespace KeySize;
+  QFont ValueFont = font();
+  if (ValueFont.pointSizeF() > 0)
+    ValueFont.setPointSizeF(ValueFont.pointSizeF() * 1.5);
+  else
+    ValueFont.setPixelSize(qMax(1, qRound(ValueFont.pixelSize() * 1.5)));
+  FValueDisplay->setFont(ValueFont);
+  // The keys grow with the font: a caption or the box's digits need the
+  // font's height and some room around it. The design sizes are the least.
+  const QFontMetrics Metrics(font());
+  const int BoxHeight = FDPSpin->sizeHint().height();
+  FScale = std::max({1.0, (Metrics.height() + 12.0) / H, (BoxHeight + 2.0) / H});
+  // Never larger than the screen has room for.
+  while (FScale > 1 && (ClientWidth() > Room.width() || ReservedHeight() > Room.height()))
+    FScale = qMax(1.0, FScale - 0.05);
+  const int RowH = Scaled(H);
+  const int IconSide = Scaled(26);
+  for (TKeyButton* Button : FKeys)
+    if (Button) Button->setIconSize(QSize(IconSide, IconSide));
+
   const int Left = 4;
-  FValueDisplay->setGeometry(Left, 2, ClientWidth() - 8, DisplayH);
-  int Top = FValueDisplay->y() + DisplayH + 4 - H;
+  const int ValueH = ValueDisplayHeight();
+  FValueDisplay->setGeometry(Left, 2, ClientWidth() - 8, ValueH);
+  int Top = FValueDisplay->y() + ValueH + 4 - RowH;
   for (const TRow& Row : Rows()) {
-    Top += H + Row.Gap;
+    Top += RowH + Row.Gap;
     int X = Left;
     for (const TCell& Cell : Row.Cells) {
       X += Cell.Gap;
-      if (Cell.Slot == TSlot::Key)
-        Key(Cell.Key)->setGeometry(X, Top, Cell.Width, H);
-      else if (Cell.Slot == TSlot::Spin)
-        FDPSpin->setGeometry(X, Top + (H - SpinH) / 2, Cell.Width, SpinH);
-      X += Cell.Width;
+      const int Width = Scaled(Cell.Width);
+      if (Cell.Slot == TSlot::Key) {
+        Key(Cell.Key)->setGeometry(X, Top, Width, RowH);
+      } else if (Cell.Slot == TSlot::Spin) {
+        const int SpinHeight = qMin(RowH, qMax(Scaled(SpinH), BoxHeight));
+        FDPSpin->setGeometry(X, Top + (RowH - SpinHeight) / 2, Width, SpinHeight);
+      }
+      X += Width;
     }
   }
-  FMemoryDisplay->setGeometry(Left, Top + H + 4, FValueDisplay->width(), DisplayH);
-  return FMemoryDisplay->y() + DisplayH + 4;
+  const int MemoryH = MemoryDisplayHeight();
+  FMemoryDisplay->setGeometry(Left, Top + RowH + 4, FValueDisplay->width(), MemoryH);
+  return FMemoryDisplay->y() + MemoryH + 4;
 }

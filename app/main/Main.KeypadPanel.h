@@ -5,6 +5,7 @@
 // the key's id, so the panel knows nothing of the engine.
 
 #include <QFrame>
+#include <QSize>
 #include <array>
 
 #include "NVX.Calculator.Keys.h"
@@ -19,9 +20,12 @@ class TKeypadPanel : public QFrame {
   explicit TKeypadPanel(QWidget* Parent = nullptr);
 
   // Width of the window's client area, set by the keypad's key sizes.
-  static int ClientWidth();
+  int ClientWidth() const;
   // Height the window keeps for the keypad whatever its rows need.
-  static int ReservedHeight();
+  int ReservedHeight() const;
+  // How much larger than their design sizes (the least they get) keys,
+  // displays and the box are drawn, so that the font fits in them.
+  double Scale() const { return FScale; }
 
   // The button of a key; null for keys that are not on the keypad.
   TKeyButton* Key(TNVXKey Id) const { return FKeys[static_cast<std::size_t>(Id)]; }
@@ -39,17 +43,28 @@ class TKeypadPanel : public QFrame {
   // The colour suffix of the Equals, All Clear and Clear pictures.
   void ShowSpecialColour(const QString& Colour);
   void SetDecimalSeparator(QChar Separator);
-  // Places displays and keys; gives the height they take.
-  int Arrange();
+  // Sizes everything for the panel's font, never larger than Room (the
+  // window's room on the screen), then places displays and keys; gives the
+  // height they take. The value display's font is one and a half times the
+  // keypad's: the number is what the eye looks for.
+  int Arrange(QSize Room = QSize(1 << 20, 1 << 20));
 
  signals:
   void KeyClicked(TNVXKey Id);
   void DecimalPlacesEdited(int Value);
 
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
  private:
   TKeyButton* NewKey(TNVXKey Id);
   void TakeFocus();
 
+  int Scaled(int Size) const { return qRound(Size * FScale); }
+  int ValueDisplayHeight() const;
+  int MemoryDisplayHeight() const;
+
+  double FScale = 1;
   TDisplayLabel* FValueDisplay = nullptr;
   TDisplayLabel* FMemoryDisplay = nullptr;
   QSpinBox* FDPSpin = nullptr;

@@ -17,6 +17,7 @@
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.UICtrls.h"
 #include "Platform.Tray.h"
+#include "Platform.WindowPlacement.h"
 
 // --- Engine events -------------------------------------------------------------
 
@@ -72,10 +73,10 @@ void TMainForm::SetWindowState() {
   if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == OnTop) return;
   // Changing the flag hides the window; show it again where it was,
   // without taking the focus.
-  const QPoint Where = pos();
+  const QPoint Where = WindowContentPosition(*this);
   setAttribute(Qt::WA_ShowWithoutActivating, true);
   setWindowFlag(Qt::WindowStaysOnTopHint, OnTop);
-  move(Where);
+  setGeometry(QRect(Where, size()));
   show();
   setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
@@ -116,17 +117,22 @@ void TMainForm::UpdatePreferences() {
 }
 
 void TMainForm::UpdateLayout() {
-  const int ClientWidth = TKeypadPanel::ClientWidth();
-  const int KeypadClientHeight = FKeypad->Arrange();
+  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QSize Available = Screen ? Screen->availableGeometry().size() : QSize(100000, 100000);
+  const QSize Frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+  // Keys and displays follow the font's size, as far as the screen allows.
+  FKeypad->Arrange(Available - Frame);
+  const int ClientWidth = FKeypad->ClientWidth();
+  const int KeypadClientHeight = FKeypad->ReservedHeight();
 
   // The paper takes the lines the preferences ask for, as far as the screen
   // has room for them above the keypad.
   const int FontPixels = QFontInfo(FPaper->List()->font()).pixelSize();
-  const int ItemHeight = FontPixels + FontPixels / 2;
+  const int ItemHeight =
+      qMax(FontPixels + FontPixels / 2, QFontMetrics(FPaper->List()->font()).height() + 2);
   FPaper->List()->SetItemHeight(ItemHeight);
-  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
-  const int ScreenHeight = Screen ? Screen->availableGeometry().height() : 100000;
-  const int FrameHeight = isVisible() ? frameGeometry().height() - height() : 0;
+  const int ScreenHeight = Available.height();
+  const int FrameHeight = Frame.height();
   const int Room = ScreenHeight - (FrameHeight + KeypadClientHeight);
   const int ListHeight = ItemHeight * qMax(0, Preferences().PaperLines) + ItemHeight / 2;
   const int PaperHeight = qMax(0, qMin(ListHeight + 6, Room));
@@ -136,6 +142,6 @@ void TMainForm::UpdateLayout() {
   FPaper->setVisible(PaperVisible);
   FPaper->setGeometry(0, 0, ClientWidth, PaperPanelHeight);
   FKeypad->setGeometry(0, PaperPanelHeight, ClientWidth, KeypadClientHeight);
-  setFixedSize(ClientWidth, PaperPanelHeight + TKeypadPanel::ReservedHeight());
+  setFixedSize(ClientWidth, PaperPanelHeight + KeypadClientHeight);
   FPaper->Arrange(ClientWidth, PaperHeight, ListHeight);
 }

@@ -10,6 +10,7 @@
 #include "General.Application.h"
 #include "General.Colours.h"
 #include "General.DM.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "Main.KeyButton.h"
 #include "Main.PaperTrail.h"
@@ -19,9 +20,13 @@
 #include "NVX.Calculator.h"
 #include "NVX.Exceptions.h"
 #include "NVX.Formatters.Numeric.h"
+#include "Platform.LineEnd.h"
 
 void TMainForm::AddPaperLine(const QString& Text) {
   FPaper->List()->AddLine(Text);
+  TPaperJournal& Journal = FDM.PaperJournal();
+  Journal.SetEnabled(Preferences().KeepPaperTrail);
+  Journal.Append(Text);
 }
 
 void TMainForm::HistoryChanged() {
@@ -38,10 +43,15 @@ void TMainForm::UpdatePaperFont() {
   FPaper->List()->setFont(Font);
 }
 
-void TMainForm::ClearPaperBtnClick() {
+void TMainForm::ClearPaper() {
   if (Preferences().ACMemory) Engine().MemoryClear();
   Engine().AllClear();
   FPaper->List()->ClearLines(qMax(0, Preferences().PaperLines));
+}
+
+void TMainForm::ClearPaperBtnClick() {
+  ClearPaper();
+  FDM.PaperJournal().Clear();
 }
 
 void TMainForm::CopySelBtnClick() {
@@ -51,7 +61,8 @@ void TMainForm::CopySelBtnClick() {
 
 void TMainForm::CopyAllBtnClick() {
   QString Text;
-  for (const QString& Line : FPaper->List()->Lines()) Text += Line + QStringLiteral("\r\n");
+  const QString LineEnd = PlatformLineEnd();
+  for (const QString& Line : FPaper->List()->Lines()) Text += Line + LineEnd;
   QGuiApplication::clipboard()->setText(Text);
 }
 
@@ -71,7 +82,8 @@ void TMainForm::SavePaperTrail(const QString& FileName, const QStringList& Lines
   bool Ok = File.open(QIODevice::WriteOnly);
   if (Ok) {
     QByteArray Data;
-    for (const QString& Line : Lines) Data += Line.toUtf8() + "\r\n";
+    const QByteArray LineEnd = PlatformLineEnd().toUtf8();
+    for (const QString& Line : Lines) Data += Line.toUtf8() + LineEnd;
     Ok = File.write(Data) == Data.size() && File.commit();
   }
   if (!Ok)

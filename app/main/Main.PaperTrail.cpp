@@ -69,6 +69,22 @@ void TPaperTrailList::AddLine(const QString& Text) {
   viewport()->update();
 }
 
+void TPaperTrailList::AddLines(const QStringList& Texts) {
+  if (Texts.isEmpty()) return;
+  // Each line added drops the list's first line while that is blank, which
+  // may be one of the lines added before it.
+  QStringList All = FLines + Texts;
+  qsizetype First = 0;
+  for (qsizetype i = 0; i < Texts.size(); ++i)
+    if (First < FLines.size() + i && All.at(First).isEmpty()) ++First;
+  All.remove(0, First);
+  FLines = std::move(All);
+  UpdateScrollRange();
+  FItemIndex = Count() - 1;
+  EnsureVisible(FItemIndex);
+  viewport()->update();
+}
+
 void TPaperTrailList::ClearLines(int Fillers) {
   FLines = QStringList(qMax(0, Fillers), QString());
   FItemIndex = -1;
@@ -105,9 +121,11 @@ void TPaperTrailList::paintEvent(QPaintEvent* Event) {
     const bool Selected = I == FItemIndex;
     Painter.fillRect(Box, Selected ? Palette.highlight() : Palette.base());
     Painter.setPen(Selected ? Palette.highlightedText().color() : Palette.text().color());
-    // Right-aligned, 2 pixels clear of the edge, at the top of the line.
+    // Right-aligned, clear of the edge by a margin that grows with the
+    // font, at the top of the line.
     const QString& Text = FLines.at(I);
-    const int Left = Box.right() + 1 - Metrics.horizontalAdvance(Text) - 2;
+    const int Margin = qMax(4, Metrics.averageCharWidth() / 2);
+    const int Left = Box.right() + 1 - Metrics.horizontalAdvance(Text) - Margin;
     Painter.drawText(QPoint(Left, Box.top() + Metrics.ascent()), Text);
   }
 }

@@ -26,6 +26,8 @@ class TPaperTrailList : public QAbstractScrollArea {
   // Drops the first line while it is a blank filler, appends the text and
   // selects it, scrolling it into view.
   void AddLine(const QString& Text);
+  // The same for many lines at once, as fast as the list can take them.
+  void AddLines(const QStringList& Texts);
   // Empties the list and puts Fillers blank lines in.
   void ClearLines(int Fillers);
 

@@ -22,20 +22,23 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "General.StartTrace.h"
+#include "Main.HelpKeys.h"
 #include "Main.KeyButton.h"
 #include "Main.KeypadPanel.h"
 #include "Main.PaperPanel.h"
 #include "Main.PaperTrail.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.h"
-#include "NVX.VCL.StoreCtrls.h"
 #include "Platform.Help.h"
 #include "Platform.HotKey.h"
 #include "Platform.Pictures.h"
+#include "Platform.SessionSignals.h"
 #include "Platform.Styles.h"
 #include "Platform.Tray.h"
+#include "Platform.WindowPlacement.h"
 
 TMainForm::TMainForm(TGeneralDM& DM, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -115,6 +118,8 @@ void TMainForm::FormCreate() {
   FTrayIcon->OnRestore = [this] { Guard([this] { ShowFromHotKey(); }); };
   StartTrace("tray object");
 
+  // The help's table of keys is made from the key table.
+  SetHelpPageInsert(QStringLiteral("keys"), KeyboardShortcutsHtml);
   // The form sees every key before its controls.
   qApp->installEventFilter(this);
   SetAppMessageHook([this](QKeyEvent* Event) { return AppMessage(Event); });
@@ -122,6 +127,13 @@ void TMainForm::FormCreate() {
   if (auto* App = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(App, &QGuiApplication::commitDataRequest, this,
             [this](QSessionManager&) { Guard([this] { EndSession(); }); });
+  // Being told to terminate, interrupted or hung up ends the session the
+  // same way: save first, then quit.
+  FSessionSignals = std::make_unique<TSessionSignals>();
+  FSessionSignals->OnSessionEnd = [this] {
+    Guard([this] { EndSession(); });
+    QCoreApplication::quit();
+  };
 
   // A usable window before the first activation lays it out properly.
   UpdateLayout();
@@ -152,7 +164,14 @@ void TMainForm::showEvent(QShowEvent* Event) {
 bool TMainForm::event(QEvent* Event) {
   if (Event->type() == QEvent::WindowActivate && !FFirstActivation)
     Guard([this] { FormActivate(); });
-  return QWidget::event(Event);
+  const bool Result = QWidget::event(Event);
+  // The window manager may first give the window a size of its own (it has
+  // a fixed size); the place counts only once the window has its size.
+  if (FPlacePending && HasWindowFrame(*this) && size() == minimumSize()) {
+    FPlacePending = false;
+    PlaceWindow();
+  }
+  return Result;
 }
 
 void TMainForm::FormActivate() {
@@ -192,14 +211,26 @@ void TMainForm::FormActivate() {
   StartTrace("style, palettes");
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
-  if (Preferences().WindowPosStored) move(Preferences().WindowLeft, Preferences().WindowTop);
   // The window shows what the preferences and the engine hold now.
   UpdateHotKey();
   StartTrace("hot key");
   UpdateAngleButton();
   UpdatePreferences();
   StartTrace("fonts, colours, layout, tray");
-  ClearPaperBtnClick();
+  // The window's place, once its size is known; again when the desktop
+  // has drawn the frame, whose size counts for keeping the title bar on the
+  // screen and for centring.
+  if (Preferences().WindowPosStored)
+    FPlaceAt = QPoint(Preferences().WindowLeft, Preferences().WindowTop);
+  PlaceWindow();
+  FPlacePending = !HasWindowFrame(*this);
+  // A clean tape, with the tape kept from the last run above the start-up
+  // lines.
+  TPaperJournal& Journal = FDM.PaperJournal();
+  Journal.SetEnabled(Preferences().KeepPaperTrail);
+  const QStringList Kept = Journal.Load();
+  ClearPaper();
+  PaperTrailLB()->AddLines(Kept);
   BuildCustomConstantsMenu();
   FKeypad->DPSpin()->setValue(Engine().DecimalPlaces());
   FKeypad->ShowValue(Engine().GetDisplayStr());
@@ -267,8 +298,7 @@ void TMainForm::FormDestroy() {
   C.OnDecimalPlacesChange = nullptr;
   C.OnHistoryChange = nullptr;
   if (!FFirstActivation) return;  // nothing was loaded, so nothing is saved
-  Preferences().WindowLeft = pos().x();
-  Preferences().WindowTop = pos().y();
+  RememberPosition();
   SavePreferences(FDM);
 }
 
@@ -278,9 +308,21 @@ void TMainForm::EndSession() {
     FTrayIcon->SetActive(false);
   }
   if (!FFirstActivation) return;
-  Preferences().WindowLeft = pos().x();
-  Preferences().WindowTop = pos().y();
+  RememberPosition();
   SavePreferences(FDM);
+}
+
+void TMainForm::PlaceWindow() {
+  if (FPlaceAt)
+    PlaceWindowContent(*this, *FPlaceAt);
+  else
+    CentreWindow(*this);
+}
+
+void TMainForm::RememberPosition() {
+  const QPoint Content = WindowContentPosition(*this);
+  Preferences().WindowLeft = Content.x();
+  Preferences().WindowTop = Content.y();
 }
 
 void TMainForm::UpdateStyle() {
@@ -288,17 +330,8 @@ void TMainForm::UpdateStyle() {
 }
 
 void TMainForm::ApplyPaperVisibleRule() {
-  TPreferences& Prefs = Preferences();
-  if (Prefs.FirstRun) {
-    // A first start shows the paper only where the screen has room for it.
-    Prefs.FirstRun = false;
-    const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
-    Prefs.PaperVisible = Screen && Screen->geometry().height() >= 500;
-    return;
-  }
-  FDM.StoreCtrl().SetIniSection(QStringLiteral("Defaults"));
-  Prefs.PaperVisible =
-      FDM.StoreCtrl().ReadBoolean(QStringLiteral("Paper Visible"), Prefs.PaperVisible);
+  const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+  LoadPaperVisible(FDM, Preferences(), Screen ? Screen->geometry().height() : 0);
 }
 
 void TMainForm::ShowFromHotKey() {

@@ -6,6 +6,7 @@
 // text of what was keyed since the last All Clear.
 
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "NVX.Calculator.Keys.h"
 #include "NVX.Globals.h"
@@ -33,6 +35,7 @@ class TDisplayLabel;
 class TPaperTrailList;
 class TGlobalHotKey;
 class TTrayIcon;
+class TSessionSignals;
 
 class TMainForm : public QWidget {
   Q_OBJECT
@@ -122,7 +125,8 @@ class TMainForm : public QWidget {
   void TransferBtnClick();
   void SaveBtnClick();
   void PaperBtnClick();
-  // Writes the lines to the file, each followed by CR LF; throws on failure.
+  // Writes the lines to the file, each followed by the platform's line end;
+  // throws on failure.
   static void SavePaperTrail(const QString& FileName, const QStringList& Lines);
   TPaperTrailList* PaperTrailLB() const;
   QFileDialog* SaveDialog() const { return FSaveDialog.get(); }
@@ -143,6 +147,15 @@ class TMainForm : public QWidget {
   void CopyMemoryBtnClick();
   void PasteBtnClick();
   QMenu* HistoryPM() const { return FHistoryPM; }
+
+  // --- Tool dialogs: fractions, hexadecimal, rounding, DMS (Main.Dialogs) ---
+  void FractionsItemClick();
+  void HexadecimalItemClick();
+  void RoundItemClick();
+  void DMSBtnClick();
+  // The places the Round dialog returned last.
+  int RoundDP() const { return FRoundDP; }
+  // --- end of the tool dialogs ---------------------------------------------
 
   QMenu* FnsPM() const { return FFnsPM; }
   QMenu* DivPM() const { return FDivPM; }
@@ -172,12 +185,22 @@ class TMainForm : public QWidget {
                    void (TMainForm::*Handler)());
   QAction* NewItem(QMenu* Menu, TNVXKey Id, const char* Name = nullptr);
   void RunCommand(TNVXKey Id);
+  // Whether the key would make the typed number longer than the engine shows.
+  bool EntryFull(TNVXKey Id) const;
   void DropLastDigit();
   void DropEntry();
   void Append(const QString& Token) { FEquation += Token; }
   void OpenDropDown(TKeyButton* Key, QMenu* Menu);
   void ShowFromHotKey();
+  // Evaluates pasted text as an expression without touching the keypad's
+  // calculation; false with the reason when it is none.
+  bool EvaluatePasted(const QString& Text, Extended& Value, QString& Error) const;
   void WriteStartupLines();
+  void PlaceWindow();
+  // "Window Left" and "Window Top" := where the window's content is.
+  void RememberPosition();
+  // The steps of Clear Paper that leave the kept journal alone.
+  void ClearPaper();
   void ApplyPaperVisibleRule();
   bool KeyFromThisWindow(QObject* Watched, QEvent* Event);
 
@@ -188,6 +211,10 @@ class TMainForm : public QWidget {
   int FRoundDP = 4;
   bool FSkipThousands = false;
   bool FDestroyed = false;
+  // Where the window's content goes at the start (centred when unset), and
+  // whether that is to be done again once the desktop has drawn the frame.
+  std::optional<QPoint> FPlaceAt;
+  bool FPlacePending = false;
   // The key event last taken from the application, so that its propagation
   // to the parents of its first receiver is not handled again.
   const QEvent* FLastKeyEvent = nullptr;
@@ -208,4 +235,5 @@ class TMainForm : public QWidget {
   std::unique_ptr<QFileDialog> FSaveDialog;
   std::unique_ptr<TGlobalHotKey> FHotKey;
   std::unique_ptr<TTrayIcon> FTrayIcon;
+  std::unique_ptr<TSessionSignals> FSessionSignals;
 };

@@ -32,7 +32,7 @@ xcb_atom_t Atom(xcb_connection_t* Connection, const char* Name) {
   xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
       Connection, xcb_intern_atom(Connection, 0, static_cast<uint16_t>(std::strlen(Name)), Name),
       nullptr);
-  const xcb_atom_t Result = Reply ? Reply->atom : XCB_ATOM_NONE;
+  const xcb_atom_t Result = Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   std::free(Reply);
   return Result;
 }

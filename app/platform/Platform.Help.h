@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QWidget;
 
@@ -34,6 +35,15 @@ QUrl HelpTopicUrl(int Topic);
 // Shows the help window of the program at a topic number. The window is
 // one per program and comes to the front when it is already open.
 void ShowHelpTopic(int Topic, QWidget* Parent = nullptr);
+// Shows a text file of the program ("Readme.txt", "whatsnew.txt") in the
+// help window, so it reads the same on every desktop; false when the file
+// cannot be read.
+bool ShowHelpFile(const QString& FilePath, QWidget* Parent = nullptr);
+// Help pages may hold "<!--abacant:NAME-->" where the program fills in text
+// of its own (such as the table of its keys); Fill gives that HTML.
+void SetHelpPageInsert(const QString& Name, std::function<QString()> Fill);
+// A help page's HTML as shown, inserts filled in; empty when there is none.
+QString HelpPageHtml(const QUrl& Page);
 // Opens a file with the desktop's default program; false when that failed.
 bool OpenWithDesktop(const QString& FilePath);
 // The folder of the program's read-only files (the help pages in "help",

@@ -1,6 +1,7 @@
 #include "Platform.HelpWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QStyle>
@@ -10,6 +11,25 @@
 
 #include "Platform.Help.h"
 #include "Platform.Pictures.h"
+
+namespace {
+
+// A browser that shows the help pages with the program's inserts filled in.
+class THelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int Type, const QUrl& Name) override {
+    if (Type == QTextDocument::HtmlResource &&
+        (Name.isLocalFile() || Name.scheme() == QLatin1String("qrc"))) {
+      const QString Html = HelpPageHtml(Name);
+      if (!Html.isEmpty()) return Html;
+    }
+    return QTextBrowser::loadResource(Type, Name);
+  }
+};
+
+}  // namespace
 
 THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowser(nullptr) {
   setWindowTitle(QStringLiteral("Abacant Help"));
@@ -21,7 +41,7 @@ THelpWindow::THelpWindow(QWidget* Parent) : QWidget(Parent, Qt::Window), FBrowse
   Layout->setSpacing(0);
   auto* Bar = new QToolBar(this);
   Bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  FBrowser = new QTextBrowser(this);
+  FBrowser = new THelpBrowser(this);
   FBrowser->setOpenExternalLinks(true);
   FBrowser->setSearchPaths({ProgramDataFolder() + QStringLiteral("/help")});
 
@@ -61,9 +81,26 @@ void THelpWindow::ShowPage(const QUrl& Page) {
                        "<em>%1</em>, which is part of the installation of Abacant. "
                        "Installing the program again brings them back.</p>")
             .arg(QFileInfo(Page.toLocalFile()).absolutePath().toHtmlEscaped()));
+    FShowingFile = true;
     return;
   }
+  if (FShowingFile) {
+    // The browser still names the page it showed before the file.
+    FShowingFile = false;
+    if (FBrowser->source() == Page) {
+      FBrowser->reload();
+      return;
+    }
+  }
   if (FBrowser->source() != Page) FBrowser->setSource(Page);
+}
+
+void THelpWindow::ShowTextFile(const QString& FilePath) {
+  QFile File(FilePath);
+  if (!File.open(QIODevice::ReadOnly)) return;
+  // As plain text: a text file may hold anything that looks like markup.
+  FBrowser->setPlainText(QString::fromUtf8(File.readAll()));
+  FShowingFile = true;
 }
 
 QUrl THelpWindow::CurrentPage() const {

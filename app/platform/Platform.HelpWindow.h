@@ -14,10 +14,13 @@ class THelpWindow : public QWidget {
   explicit THelpWindow(QWidget* Parent = nullptr);
 
   void ShowPage(const QUrl& Page);
+  // A plain text file, shown as it is (no markup read into it).
+  void ShowTextFile(const QString& FilePath);
   QUrl CurrentPage() const;
   // The browser, for the tests.
   QTextBrowser* Browser() const { return FBrowser; }
 
  private:
   QTextBrowser* FBrowser;  // owned by the window
+  bool FShowingFile = false;
 };

@@ -1,5 +1,7 @@
 #include "Platform.Styles.h"
 
+#include "General.Preferences.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -10,7 +12,6 @@ namespace {
 
 // The colours a style is made of; the others are derived from them.
 struct TStyleColours {
-  const char* Caption;
   QRgb Window;      // window and panel background
   QRgb WindowText;  // labels on the window
   QRgb Button;      // key faces
@@ -21,36 +22,36 @@ struct TStyleColours {
   QRgb HighlightedText;
 };
 
-// Keys keep light faces even in the dark styles: their pictures are drawn
-// dark, and dark keypads with light keys are what those styles look like.
+// In "Window Style" order (WindowStyleCaptions). Keys keep light faces even in the dark styles:
+// their pictures are drawn dark, and dark keypads with light keys are what those styles look like.
 constexpr std::array<TStyleColours, WindowStyleCount> Styles = {{
-    {"Light Blue (Default)", 0xffe9f0f9, 0xff1b2430, 0xfff4f8fd, 0xff1b2430, 0xffffffff, 0xff000000,
-     0xff2a7acf, 0xffffffff},
-    {"Blue", 0xffc3daf9, 0xff15283f, 0xffe3eefd, 0xff15283f, 0xffffffff, 0xff000000, 0xff316ac5,
+    {0xffe9f0f9, 0xff1b2430, 0xfff4f8fd, 0xff1b2430, 0xffffffff, 0xff000000, 0xff2a7acf,
      0xffffffff},
-    {"Medium Blue", 0xffb9d1ea, 0xff10243a, 0xffdce8f5, 0xff10243a, 0xffffffff, 0xff000000,
-     0xff2f7fd0, 0xffffffff},
-    {"Blue Grey", 0xffcfd9e5, 0xff1e2a38, 0xffe7edf4, 0xff1e2a38, 0xfff9fbfd, 0xff000000,
-     0xff5479a8, 0xffffffff},
-    {"Luna", 0xffbfdbff, 0xff0e2f66, 0xffe4efff, 0xff0e2f66, 0xffffffff, 0xff000000, 0xfffcd983,
+    {0xffc3daf9, 0xff15283f, 0xffe3eefd, 0xff15283f, 0xffffffff, 0xff000000, 0xff316ac5,
+     0xffffffff},
+    {0xffb9d1ea, 0xff10243a, 0xffdce8f5, 0xff10243a, 0xffffffff, 0xff000000, 0xff2f7fd0,
+     0xffffffff},
+    {0xffcfd9e5, 0xff1e2a38, 0xffe7edf4, 0xff1e2a38, 0xfff9fbfd, 0xff000000, 0xff5479a8,
+     0xffffffff},
+    {0xffbfdbff, 0xff0e2f66, 0xffe4efff, 0xff0e2f66, 0xffffffff, 0xff000000, 0xfffcd983,
      0xff000000},
-    {"Olive", 0xffdfe5c6, 0xff313a1c, 0xffeff2de, 0xff313a1c, 0xfffcfdf6, 0xff000000, 0xff8a9b58,
+    {0xffdfe5c6, 0xff313a1c, 0xffeff2de, 0xff313a1c, 0xfffcfdf6, 0xff000000, 0xff8a9b58,
      0xffffffff},
-    {"White", 0xffffffff, 0xff000000, 0xfff2f2f2, 0xff000000, 0xffffffff, 0xff000000, 0xff0078d7,
+    {0xffffffff, 0xff000000, 0xfff2f2f2, 0xff000000, 0xffffffff, 0xff000000, 0xff0078d7,
      0xffffffff},
-    {"White 2", 0xfffafafa, 0xff262626, 0xffffffff, 0xff262626, 0xffffffff, 0xff262626, 0xff2b579a,
+    {0xfffafafa, 0xff262626, 0xffffffff, 0xff262626, 0xffffffff, 0xff262626, 0xff2b579a,
      0xffffffff},
-    {"White 3", 0xfff3f3f3, 0xff202020, 0xfffdfdfd, 0xff202020, 0xffffffff, 0xff202020, 0xffc5d9f1,
+    {0xfff3f3f3, 0xff202020, 0xfffdfdfd, 0xff202020, 0xffffffff, 0xff202020, 0xffc5d9f1,
      0xff000000},
-    {"Light Grey", 0xffe3e3e3, 0xff262626, 0xfff1f1f1, 0xff262626, 0xffffffff, 0xff000000,
-     0xff7a7a7a, 0xffffffff},
-    {"Silver", 0xffdadbe5, 0xff30323f, 0xffeeeff4, 0xff30323f, 0xffffffff, 0xff000000, 0xff7c81a6,
+    {0xffe3e3e3, 0xff262626, 0xfff1f1f1, 0xff262626, 0xffffffff, 0xff000000, 0xff7a7a7a,
      0xffffffff},
-    {"Obsidian", 0xff45484d, 0xfff0f0f0, 0xffc9ccd1, 0xff111111, 0xffebebeb, 0xff000000, 0xffe8a23b,
+    {0xffdadbe5, 0xff30323f, 0xffeeeff4, 0xff30323f, 0xffffffff, 0xff000000, 0xff7c81a6,
+     0xffffffff},
+    {0xff45484d, 0xfff0f0f0, 0xffc9ccd1, 0xff111111, 0xffebebeb, 0xff000000, 0xffe8a23b,
      0xff000000},
-    {"Black", 0xff1c1c1c, 0xfff2f2f2, 0xffbdbdbd, 0xff0c0c0c, 0xff2b2b2b, 0xfff2f2f2, 0xff4d8fd6,
+    {0xff1c1c1c, 0xfff2f2f2, 0xffbdbdbd, 0xff0c0c0c, 0xff2b2b2b, 0xfff2f2f2, 0xff4d8fd6,
      0xffffffff},
-    {"Plain", 0xffece9d8, 0xff000000, 0xffece9d8, 0xff000000, 0xffffffff, 0xff000000, 0xff316ac5,
+    {0xffece9d8, 0xff000000, 0xffece9d8, 0xff000000, 0xffffffff, 0xff000000, 0xff316ac5,
      0xffffffff},
 }};
 
@@ -87,7 +88,8 @@ QPalette WindowStylePalette(int Style) {
 }
 
 QString WindowStyleCaption(int Style) {
-  return QString::fromUtf8(ColoursOf(Style).Caption);
+  // The captions belong to the "Window Style" preference.
+  return WindowStyleCaptions().at(Style >= 0 && Style < WindowStyleCount ? Style : 0);
 }
 
 void ApplyWindowStyle(int Style) {

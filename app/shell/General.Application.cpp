@@ -1,5 +1,7 @@
 #include "General.Application.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <new>
 
@@ -38,10 +40,14 @@ void ShowCurrentException() noexcept {
   }
   if (ShowingError) return;
   ShowingError = true;
+  // The window the error came from gets the keyboard back afterwards (a
+  // dialog stays usable after a refused value).
+  const QPointer<QWidget> Was = QApplication::activeWindow();
   try {
     WarningMsgHeader(QStringLiteral("Error"),
                      Message.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
   } catch (...) {
   }
+  if (Was && Was->isVisible() && !Was->isActiveWindow()) Was->activateWindow();
   ShowingError = false;
 }

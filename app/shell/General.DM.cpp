@@ -8,6 +8,7 @@
 #include "General.CustomConstants.h"
 #include "General.DS.h"
 #include "General.Preferences.h"
+#include "General.PaperJournal.h"
 #include "General.StartTrace.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
@@ -61,6 +62,8 @@ void TGeneralDM::DataModuleCreate(const TGeneralDMEnvironment& Environment) {
   QDir().mkpath(Data.DataFolder);
   Data.UserName = UserNameOrDefault(Environment.UserName);
   FStoreCtrl->SetIniFile(PreferenceFileNameFor(Data.DataFolder, Data.UserName));
+  FPaperJournal =
+      std::make_unique<TPaperJournal>(Data.DataFolder + QStringLiteral("papertrail.journal"));
 
   const QString ConstantsFile = CustomConstantsFileName();
   QString Text;

@@ -13,6 +13,7 @@ class TNVXStoreCtrl;
 class TNVXFormatter;
 class TNVXUICtrl;
 class TNVXCalculator;
+class TPaperJournal;
 
 // What the platform tells the data module at creation.
 struct TGeneralDMEnvironment {
@@ -57,6 +58,8 @@ class TGeneralDM {
   TNVXFormatter& DefFormatter() { return *FDefFormatter; }
   TNVXUICtrl& DefUICtrl() { return *FDefUICtrl; }
   TNVXCalculator& NVXCalculator() { return *FNVXCalculator; }
+  // The kept paper trail of this user, in the data folder.
+  TPaperJournal& PaperJournal() { return *FPaperJournal; }
 
   // The preference file of this user, and the custom constants file.
   QString PreferenceFileName() const;
@@ -102,6 +105,7 @@ class TGeneralDM {
   // Why the custom constants file could not be read at start.
   QString FConstantsReadError;
   std::unique_ptr<TUpdateCheck> FHttpGet;
+  std::unique_ptr<TPaperJournal> FPaperJournal;
 };
 
 // The application's settings of the shared UI settings object.

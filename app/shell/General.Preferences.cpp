@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QLocale>
 #include <cmath>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "General.DM.h"
 #include "General.DS.h"
@@ -24,23 +27,6 @@ constexpr int ExtendedDecimals = 18;
 
 QString Key(const char* Name) {
   return QString::fromLatin1(Name);
-}
-
-// A whole value out of [Lo, Hi] would be unusable: bring it to the bound.
-int ReadBounded(TNVXStoreCtrl& S, const char* Name, int Current, int Lo, int Hi) {
-  return qBound(Lo, int(S.ReadInteger(Key(Name), Current)), Hi);
-}
-
-// A choice out of [Lo, Hi] means nothing: keep the current one.
-int ReadChoice(TNVXStoreCtrl& S, const char* Name, int Current, int Lo, int Hi) {
-  const int Value = S.ReadInteger(Key(Name), Current);
-  return Value >= Lo && Value <= Hi ? Value : Current;
-}
-
-// A font needs a name.
-QString ReadFontName(TNVXStoreCtrl& S, const char* Name, const QString& Current) {
-  const QString Value = S.ReadString(Key(Name), Current);
-  return Value.trimmed().isEmpty() ? Current : Value;
 }
 
 // Each text preference is one line of the file.
@@ -145,96 +131,355 @@ const QStringList& WindowStyleCaptions() {
   return Captions;
 }
 
-void LoadPreferences(TGeneralDM& DM, TPreferences& P, std::vector<Extended>& History) {
-  using B = TPreferenceBounds;
-  TNVXStoreCtrl& S = DM.StoreCtrl();
-  TNVXCalculator& Calc = DM.NVXCalculator();
-  TNVXFloatSection& Float = DM.DefFormatter().FloatSettings();
-  TNVXColorSettings& Colors = DM.DefUICtrl().ColorSettings();
+namespace {
 
+// A preference's value as the table moves it: colours are integers, dates
+// and limits are numbers.
+using TValue = std::variant<bool, std::int32_t, QString, Extended>;
+
+// How a preference is read from and written to the file.
+enum class TType {
+  Bool,
+  Int,
+  Bounded,   // a whole number brought into [Lo, Hi]
+  Choice,    // a whole number; one outside [Lo, Hi] keeps the current value
+  Bits,      // the four low bits of a whole number
+  Font,      // a font name; an empty one keeps the current value
+  Text,      // one line
+  Password,  // stored scrambled
+  Color,
+  Date,    // YYYYMMDD
+  Number,  // an Extended with ExtendedDecimals
+  Limit,   // a double, stored as its shortest decimal; one not finite keeps the current value
+};
+
+struct TRule {
+  int Lo = 0, Hi = 0;
+  // The Factory button's value; none leaves the preference as it is.
+  std::optional<TValue> Factory = std::nullopt;
+  // What a missing key reads as; none keeps the current value.
+  std::optional<TValue> ReadDefault = std::nullopt;
+  // False for the preferences read by a rule of their own (window position,
+  // memory, paper panel).
+  bool Loaded = true;
+};
+
+struct TPreference {
+  const char* Key;
+  TType Type;
+  TValue (*Get)(TGeneralDM&, const TPreferences&);
+  void (*Set)(TGeneralDM&, TPreferences&, const TValue&);
+  TRule Rule;
+};
+
+TValue Wrap(bool V) {
+  return V;
+}
+TValue Wrap(std::int32_t V) {
+  return V;
+}
+TValue Wrap(const QString& V) {
+  return V;
+}
+TValue Wrap(double V) {
+  return Extended(V);
+}
+
+template <class T>
+T Unwrap(const TValue& V) {
+  if constexpr (std::is_same_v<T, double>)
+    return double(std::get<Extended>(V));
+  else
+    return std::get<T>(V);
+}
+
+// A variable of TPreferences.
+template <auto Member>
+TPreference Field(const char* Key, TType Type, TRule Rule = {}) {
+  using T = std::remove_cvref_t<decltype(std::declval<TPreferences&>().*Member)>;
+  return {Key, Type, [](TGeneralDM&, const TPreferences& P) { return Wrap(P.*Member); },
+          [](TGeneralDM&, TPreferences& P, const TValue& V) { P.*Member = Unwrap<T>(V); }, Rule};
+}
+
+TNVXFloatSection& Float(TGeneralDM& DM) {
+  return DM.DefFormatter().FloatSettings();
+}
+TNVXColorSettings& Colors(TGeneralDM& DM) {
+  return DM.DefUICtrl().ColorSettings();
+}
+
+using T = TType;
+using P = TPreferences;
+constexpr int FontMin = TPreferenceBounds::FontSizeMin, FontMax = TPreferenceBounds::FontSizeMax;
+constexpr int MarginMin = TPreferenceBounds::MarginMin, MarginMax = TPreferenceBounds::MarginMax;
+
+// Every preference in the order of the file. The settings of the data
+// module's formatter, UI settings and calculator stand beside the variables.
+const std::vector<TPreference>& Table() {
+  static const std::vector<TPreference> Rows = {
+      // A saved file is no first run.
+      {"Initial",
+       T::Bool,
+       [](TGeneralDM&, const P&) { return TValue(false); },
+       [](TGeneralDM&, P& Prefs, const TValue& V) { Prefs.FirstRun = std::get<bool>(V); },
+       {.ReadDefault = true}},
+      Field<&P::HintState>("Hint State", T::Int, {.Factory = 1}),
+      Field<&P::StayOnTop>("StayOnTop", T::Bool, {.Factory = false}),
+      Field<&P::WindowLeft>("Window Left", T::Int, {.Loaded = false}),
+      Field<&P::WindowTop>("Window Top", T::Int, {.Loaded = false}),
+      Field<&P::WindowStyle>("Window Style", T::Choice,
+                             {.Lo = 0, .Hi = int(WindowStyleCaptions().size()) - 1, .Factory = 0}),
+      Field<&P::Font>("Font", T::Font, {.Factory = QStringLiteral("Segoe UI")}),
+      Field<&P::FontSize>("FontSize", T::Bounded, {.Lo = FontMin, .Hi = FontMax, .Factory = 9}),
+      {"Read Only Color",
+       T::Color,
+       [](TGeneralDM& DM, const P&) { return TValue(Colors(DM).ReadOnlyColor()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         Colors(DM).SetReadOnlyColor(std::get<TColor>(V));
+       },
+       {.Factory = TColor(0xFFFFF0)}},
+      {"On Focus Color",
+       T::Color,
+       [](TGeneralDM& DM, const P&) { return TValue(Colors(DM).FocusColor()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Colors(DM).SetFocusColor(std::get<TColor>(V)); },
+       {.Factory = TColor(0xE0FFFF)}},
+      {"Hot Color",
+       T::Color,
+       [](TGeneralDM& DM, const P&) { return TValue(Colors(DM).HotColor()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Colors(DM).SetHotColor(std::get<TColor>(V)); },
+       {.Factory = TColor(0xD4FF7F)}},
+      {"Show HotTracking",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(Colors(DM).ShowHotTracking()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         Colors(DM).SetShowHotTracking(std::get<bool>(V));
+       },
+       {.Factory = true}},
+      // The calculator shows as many places as the formatter.
+      {"Decimal Places",
+       T::Bounded,
+       [](TGeneralDM& DM, const P&) { return TValue(std::int32_t(Float(DM).DecimalPlaces())); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         Float(DM).SetDecimalPlaces(std::uint8_t(std::get<std::int32_t>(V)));
+         DM.NVXCalculator().SetDecimalPlaces(Float(DM).DecimalPlaces());
+       },
+       {.Lo = 0, .Hi = TPreferenceBounds::DecimalPlacesMax}},
+      {"Trim Trailing Zeroes",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(Float(DM).TrimTrailingZeroes()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         Float(DM).SetTrimTrailingZeroes(std::get<bool>(V));
+       },
+       {.Factory = true}},
+      {"Leading Zeroes",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(Float(DM).LeadingZeroes()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Float(DM).SetLeadingZeroes(std::get<bool>(V)); },
+       {.Factory = false}},
+      {"Show Thousands",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(Float(DM).ShowThousands()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Float(DM).SetShowThousands(std::get<bool>(V)); },
+       {.Factory = true}},
+      {"Lakh Formatting",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(Float(DM).LakhFormatting()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Float(DM).SetLakhFormatting(std::get<bool>(V)); },
+       {.Factory = false}},
+      // The four calculator switches start from their own values, not the ones in memory.
+      {"Prefix Functions",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(DM.NVXCalculator().PrefixFunctions()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().SetPrefixFunctions(std::get<bool>(V));
+       },
+       {.Factory = true, .ReadDefault = true}},
+      {"Precedence",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(DM.NVXCalculator().Precedence()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().SetPrecedence(std::get<bool>(V));
+       },
+       {.Factory = true, .ReadDefault = true}},
+      {"Binary Percent",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(DM.NVXCalculator().BinaryPercent()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().SetBinaryPercent(std::get<bool>(V));
+       },
+       {.Factory = false, .ReadDefault = false}},
+      {"Radians",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(DM.NVXCalculator().Radians()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().SetRadians(std::get<bool>(V));
+       },
+       {.ReadDefault = true}},
+      {"Memory",
+       T::Number,
+       [](TGeneralDM& DM, const P&) { return TValue(DM.NVXCalculator().Memory()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().SetMemory(std::get<Extended>(V));
+       },
+       {.Loaded = false}},
+      {"Operator Same Line",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) { return TValue(DM.NVXCalculator().OperatorSameLine()); },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().SetOperatorSameLine(std::get<bool>(V));
+       },
+       {.Factory = false}},
+      {"Memory Paper",
+       T::Bool,
+       [](TGeneralDM& DM, const P&) {
+         return TValue(DM.NVXCalculator().CalcEngine()->MemoryHistory());
+       },
+       [](TGeneralDM& DM, P&, const TValue& V) {
+         DM.NVXCalculator().CalcEngine()->SetMemoryHistory(std::get<bool>(V));
+       },
+       {.Factory = false}},
+      {"SciMax",
+       T::Limit,
+       [](TGeneralDM& DM, const P&) { return Wrap(Float(DM).SciMax()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Float(DM).SetSciMax(Unwrap<double>(V)); },
+       {.Factory = Wrap(1E9)}},
+      {"SciMin",
+       T::Limit,
+       [](TGeneralDM& DM, const P&) { return Wrap(Float(DM).SciMin()); },
+       [](TGeneralDM& DM, P&, const TValue& V) { Float(DM).SetSciMin(Unwrap<double>(V)); },
+       {.Factory = Wrap(1E-7)}},
+      Field<&P::SpecialColours>("Special Colours", T::Choice, {.Lo = 0, .Hi = 3, .Factory = 0}),
+      Field<&P::DivisionOptions>("Division Options", T::Bool, {.Factory = false}),
+      Field<&P::PrinterFont>("Printer Font", T::Font, {.Factory = QStringLiteral("Courier New")}),
+      Field<&P::PrinterFontSize>("Printer FontSize", T::Bounded,
+                                 {.Lo = FontMin, .Hi = FontMax, .Factory = 10}),
+      Field<&P::UpdateCheck>("Update Check", T::Bool, {.Factory = false}),
+      Field<&P::LastUpdate>("Last Update", T::Date),
+      Field<&P::BrowserDefault>("Browser Default", T::Bool, {.Factory = true}),
+      Field<&P::UseProxy>("UseProxy", T::Bool),
+      Field<&P::ProxyName>("Proxy Name", T::Text),
+      Field<&P::ProxyUser>("Proxy User", T::Text),
+      Field<&P::ProxyPassword>("Proxy Password", T::Password),
+      Field<&P::ProxyPort>("Proxy Port", T::Choice, {.Lo = 1, .Hi = 65535, .Factory = 8080}),
+      Field<&P::ReloadMemory>("Reload Memory", T::Bool, {.Factory = false}),
+      Field<&P::PaperVisible>("Paper Visible", T::Bool, {.Factory = true, .Loaded = false}),
+      Field<&P::PaperColour>("PaperColour", T::Color, {.Factory = clInfoBk}),
+      Field<&P::PaperFontColour>("PaperFontColour", T::Color, {.Factory = clInfoText}),
+      Field<&P::PaperFont>("PaperFont", T::Font, {.Factory = QStringLiteral("Segoe UI")}),
+      Field<&P::PaperFontSize>("PaperFontSize", T::Bounded,
+                               {.Lo = FontMin, .Hi = FontMax, .Factory = 9}),
+      Field<&P::PaperLines>("PaperLines", T::Bounded,
+                            {.Lo = TPreferenceBounds::PaperLinesMin,
+                             .Hi = TPreferenceBounds::PaperLinesMax,
+                             .Factory = 12}),
+      Field<&P::MarginTop>("Margin Top", T::Bounded,
+                           {.Lo = MarginMin, .Hi = MarginMax, .Factory = 50}),
+      Field<&P::MarginBottom>("Margin Bottom", T::Bounded,
+                              {.Lo = MarginMin, .Hi = MarginMax, .Factory = 50}),
+      Field<&P::MarginLeft>("Margin Left", T::Bounded,
+                            {.Lo = MarginMin, .Hi = MarginMax, .Factory = 50}),
+      Field<&P::StartDisplay>("Start Display", T::Bits, {.Factory = 3}),
+      Field<&P::UseTrayIcon>("Use Tray Icon", T::Bool, {.Factory = false}),
+      Field<&P::EscAsExit>("Esc as Exit", T::Bool, {.Factory = true}),
+      Field<&P::ACMemory>("AC Memory", T::Bool, {.Factory = false}),
+      Field<&P::ShowCalcKey>("Show Calc Key", T::Choice, {.Lo = 0, .Hi = 3, .Factory = 0}),
+      Field<&P::KeepPaperTrail>("Keep Paper Trail", T::Bool, {.Factory = true}),
+  };
+  return Rows;
+}
+
+TValue ReadValue(TNVXStoreCtrl& S, const TPreference& Pref, const TValue& Current) {
+  const QString Name = Key(Pref.Key);
+  const TValue Default = Pref.Rule.ReadDefault.value_or(Current);
+  const TRule& R = Pref.Rule;
+  switch (Pref.Type) {
+    case TType::Bool:
+      return S.ReadBoolean(Name, std::get<bool>(Default));
+    case TType::Int:
+    case TType::Color:
+      return S.ReadInteger(Name, std::get<std::int32_t>(Default));
+    case TType::Bounded:
+      return qBound(R.Lo, int(S.ReadInteger(Name, std::get<std::int32_t>(Default))), R.Hi);
+    case TType::Choice: {
+      const int Value = S.ReadInteger(Name, std::get<std::int32_t>(Default));
+      return Value >= R.Lo && Value <= R.Hi ? TValue(Value) : Current;
+    }
+    case TType::Bits:
+      // Only four bits mean something.
+      return S.ReadInteger(Name, std::get<std::int32_t>(Default)) & 0xF;
+    case TType::Font: {
+      // A font needs a name.
+      const QString Value = S.ReadString(Name, std::get<QString>(Default));
+      return Value.trimmed().isEmpty() ? Current : TValue(Value);
+    }
+    case TType::Text:
+      return S.ReadString(Name, std::get<QString>(Default));
+    case TType::Password:
+      return UnscramblePassword(S.ReadString(Name, ScramblePassword(std::get<QString>(Default))));
+    case TType::Date:
+      return Wrap(YYYYMMDDToDate(S.ReadString(Name, DateToYYYYMMDD(Unwrap<double>(Default)))));
+    case TType::Number:
+      return S.ReadExtended(Name, std::get<Extended>(Default));
+    case TType::Limit: {
+      // Limits are kept as doubles: one beyond that range keeps its value.
+      const double Value = double(S.ReadExtended(Name, std::get<Extended>(Default)));
+      return std::isfinite(Value) ? Wrap(Value) : Current;
+    }
+  }
+  return Current;
+}
+
+void WriteValue(TNVXStoreCtrl& S, const TPreference& Pref, const TValue& V) {
+  const QString Name = Key(Pref.Key);
+  switch (Pref.Type) {
+    case TType::Bool:
+      return S.WriteBoolean(Name, std::get<bool>(V));
+    case TType::Int:
+    case TType::Bounded:
+    case TType::Choice:
+    case TType::Bits:
+    case TType::Color:
+      return S.WriteInteger(Name, std::get<std::int32_t>(V));
+    case TType::Font:
+    case TType::Text:
+      return S.WriteString(Name, OneLine(std::get<QString>(V)));
+    case TType::Password:
+      return S.WriteString(Name, ScramblePassword(std::get<QString>(V)));
+    case TType::Date:
+      return S.WriteString(Name, DateToYYYYMMDD(Unwrap<double>(V)));
+    case TType::Number:
+      return S.WriteExtended(Name, ExtendedDecimals, std::get<Extended>(V));
+    case TType::Limit:
+      return S.WriteExtended(Name, ExtendedDecimals, DoubleAsExtended(Unwrap<double>(V)));
+  }
+}
+
+}  // namespace
+
+void LoadPreferences(TGeneralDM& DM, TPreferences& P, std::vector<Extended>& History) {
+  TNVXStoreCtrl& S = DM.StoreCtrl();
   S.SetIniSection(SectionName);
-  P.FirstRun = S.ReadBoolean(Key("Initial"), true);
-  P.HintState = S.ReadInteger(Key("Hint State"), P.HintState);
-  P.StayOnTop = S.ReadBoolean(Key("StayOnTop"), P.StayOnTop);
+  for (const TPreference& Pref : Table())
+    if (Pref.Rule.Loaded) Pref.Set(DM, P, ReadValue(S, Pref, Pref.Get(DM, P)));
+
+  // The position only when one was saved.
   if (S.ValueExists(Key("Window Left"))) {
     P.WindowPosStored = true;
     P.WindowLeft = S.ReadInteger(Key("Window Left"), P.WindowLeft);
     P.WindowTop = S.ReadInteger(Key("Window Top"), P.WindowTop);
   }
-  P.WindowStyle = ReadChoice(S, "Window Style", P.WindowStyle, 0, 13);
-  P.Font = ReadFontName(S, "Font", P.Font);
-  P.FontSize = ReadBounded(S, "FontSize", P.FontSize, B::FontSizeMin, B::FontSizeMax);
-
-  Colors.SetReadOnlyColor(S.ReadColor(Key("Read Only Color"), Colors.ReadOnlyColor()));
-  Colors.SetFocusColor(S.ReadColor(Key("On Focus Color"), Colors.FocusColor()));
-  Colors.SetHotColor(S.ReadColor(Key("Hot Color"), Colors.HotColor()));
-  Colors.SetShowHotTracking(S.ReadBoolean(Key("Show HotTracking"), Colors.ShowHotTracking()));
+  // The memory only when it is to be reloaded.
+  DM.NVXCalculator().SetMemory(P.ReloadMemory ? S.ReadExtended(Key("Memory"), 0) : 0);
+  // Dialog headers are set in the window's font.
   TNVXFontSpec Header = DM.DefUICtrl().HeaderFont();
   Header.Name = P.Font;
   Header.Size = P.FontSize;
   Header.SizeInPixels = false;
   DM.DefUICtrl().SetHeaderFont(Header);
 
-  Float.SetTrimTrailingZeroes(
-      S.ReadBoolean(Key("Trim Trailing Zeroes"), Float.TrimTrailingZeroes()));
-  Float.SetLeadingZeroes(S.ReadBoolean(Key("Leading Zeroes"), Float.LeadingZeroes()));
-  Float.SetShowThousands(S.ReadBoolean(Key("Show Thousands"), Float.ShowThousands()));
-  Float.SetLakhFormatting(S.ReadBoolean(Key("Lakh Formatting"), Float.LakhFormatting()));
-  Float.SetDecimalPlaces(std::uint8_t(
-      ReadBounded(S, "Decimal Places", Float.DecimalPlaces(), 0, B::DecimalPlacesMax)));
-  Calc.SetDecimalPlaces(Float.DecimalPlaces());
-
-  Calc.SetPrefixFunctions(S.ReadBoolean(Key("Prefix Functions"), true));
-  Calc.SetPrecedence(S.ReadBoolean(Key("Precedence"), true));
-  Calc.SetBinaryPercent(S.ReadBoolean(Key("Binary Percent"), false));
-  Calc.SetRadians(S.ReadBoolean(Key("Radians"), true));
-  Calc.SetOperatorSameLine(S.ReadBoolean(Key("Operator Same Line"), Calc.OperatorSameLine()));
-  TNVXCalcEngine& Engine = *Calc.CalcEngine();
-  Engine.SetMemoryHistory(S.ReadBoolean(Key("Memory Paper"), Engine.MemoryHistory()));
-
-  // Limits are kept as doubles: one beyond that range keeps its value.
-  const double SciMax = double(S.ReadExtended(Key("SciMax"), Float.SciMax()));
-  if (std::isfinite(SciMax)) Float.SetSciMax(SciMax);
-  const double SciMin = double(S.ReadExtended(Key("SciMin"), Float.SciMin()));
-  if (std::isfinite(SciMin)) Float.SetSciMin(SciMin);
-
-  P.SpecialColours = ReadChoice(S, "Special Colours", P.SpecialColours, 0, 3);
-  P.DivisionOptions = S.ReadBoolean(Key("Division Options"), P.DivisionOptions);
-  P.PrinterFont = ReadFontName(S, "Printer Font", P.PrinterFont);
-  P.PrinterFontSize =
-      ReadBounded(S, "Printer FontSize", P.PrinterFontSize, B::FontSizeMin, B::FontSizeMax);
-  P.UpdateCheck = S.ReadBoolean(Key("Update Check"), P.UpdateCheck);
-  P.LastUpdate = YYYYMMDDToDate(S.ReadString(Key("Last Update"), DateToYYYYMMDD(P.LastUpdate)));
-
-  P.BrowserDefault = S.ReadBoolean(Key("Browser Default"), P.BrowserDefault);
-  P.UseProxy = S.ReadBoolean(Key("UseProxy"), P.UseProxy);
-  P.ProxyName = S.ReadString(Key("Proxy Name"), P.ProxyName);
-  P.ProxyUser = S.ReadString(Key("Proxy User"), P.ProxyUser);
-  P.ProxyPassword =
-      UnscramblePassword(S.ReadString(Key("Proxy Password"), ScramblePassword(P.ProxyPassword)));
-  P.ProxyPort = ReadChoice(S, "Proxy Port", P.ProxyPort, 1, 65535);
-
-  P.ReloadMemory = S.ReadBoolean(Key("Reload Memory"), P.ReloadMemory);
-  Calc.SetMemory(P.ReloadMemory ? S.ReadExtended(Key("Memory"), 0) : 0);
-
-  P.PaperColour = S.ReadColor(Key("PaperColour"), P.PaperColour);
-  P.PaperFontColour = S.ReadColor(Key("PaperFontColour"), P.PaperFontColour);
-  P.PaperFont = ReadFontName(S, "PaperFont", P.PaperFont);
-  P.PaperFontSize =
-      ReadBounded(S, "PaperFontSize", P.PaperFontSize, B::FontSizeMin, B::FontSizeMax);
-  P.PaperLines = ReadBounded(S, "PaperLines", P.PaperLines, B::PaperLinesMin, B::PaperLinesMax);
-  P.MarginTop = ReadBounded(S, "Margin Top", P.MarginTop, B::MarginMin, B::MarginMax);
-  P.MarginBottom = ReadBounded(S, "Margin Bottom", P.MarginBottom, B::MarginMin, B::MarginMax);
-  P.MarginLeft = ReadBounded(S, "Margin Left", P.MarginLeft, B::MarginMin, B::MarginMax);
-  // Only four bits mean something.
-  P.StartDisplay = S.ReadInteger(Key("Start Display"), P.StartDisplay) & 0xF;
-  P.UseTrayIcon = S.ReadBoolean(Key("Use Tray Icon"), P.UseTrayIcon);
-  P.EscAsExit = S.ReadBoolean(Key("Esc as Exit"), P.EscAsExit);
-  P.ACMemory = S.ReadBoolean(Key("AC Memory"), P.ACMemory);
-  P.ShowCalcKey = ReadChoice(S, "Show Calc Key", P.ShowCalcKey, 0, 3);
-
   History.clear();
-  const int Count = ReadBounded(S, "History Count", 0, 0, B::HistoryMax);
+  const int Count =
+      qBound(0, int(S.ReadInteger(Key("History Count"), 0)), TPreferenceBounds::HistoryMax);
   for (int i = 0; i < Count; ++i)
     History.push_back(S.ReadExtended(QStringLiteral("History %1").arg(i), 0));
 
@@ -258,64 +503,8 @@ void LoadPaperVisible(TGeneralDM& DM, TPreferences& P, int ScreenHeight) {
 
 void SavePreferences(TGeneralDM& DM, const TPreferences& P, const std::vector<Extended>& History) {
   TNVXStoreCtrl& S = DM.StoreCtrl();
-  TNVXCalculator& Calc = DM.NVXCalculator();
-  const TNVXFloatSection& Float = DM.DefFormatter().FloatSettings();
-  const TNVXColorSettings& Colors = DM.DefUICtrl().ColorSettings();
-
   S.SetIniSection(SectionName);
-  S.WriteBoolean(Key("Initial"), false);
-  S.WriteInteger(Key("Hint State"), P.HintState);
-  S.WriteBoolean(Key("StayOnTop"), P.StayOnTop);
-  S.WriteInteger(Key("Window Left"), P.WindowLeft);
-  S.WriteInteger(Key("Window Top"), P.WindowTop);
-  S.WriteInteger(Key("Window Style"), P.WindowStyle);
-  S.WriteString(Key("Font"), OneLine(P.Font));
-  S.WriteInteger(Key("FontSize"), P.FontSize);
-  S.WriteColor(Key("Read Only Color"), Colors.ReadOnlyColor());
-  S.WriteColor(Key("On Focus Color"), Colors.FocusColor());
-  S.WriteColor(Key("Hot Color"), Colors.HotColor());
-  S.WriteBoolean(Key("Show HotTracking"), Colors.ShowHotTracking());
-  S.WriteInteger(Key("Decimal Places"), Float.DecimalPlaces());
-  S.WriteBoolean(Key("Trim Trailing Zeroes"), Float.TrimTrailingZeroes());
-  S.WriteBoolean(Key("Leading Zeroes"), Float.LeadingZeroes());
-  S.WriteBoolean(Key("Show Thousands"), Float.ShowThousands());
-  S.WriteBoolean(Key("Lakh Formatting"), Float.LakhFormatting());
-  S.WriteBoolean(Key("Prefix Functions"), Calc.PrefixFunctions());
-  S.WriteBoolean(Key("Precedence"), Calc.Precedence());
-  S.WriteBoolean(Key("Binary Percent"), Calc.BinaryPercent());
-  S.WriteBoolean(Key("Radians"), Calc.Radians());
-  S.WriteExtended(Key("Memory"), ExtendedDecimals, Calc.Memory());
-  S.WriteBoolean(Key("Operator Same Line"), Calc.OperatorSameLine());
-  S.WriteBoolean(Key("Memory Paper"), Calc.CalcEngine()->MemoryHistory());
-  S.WriteExtended(Key("SciMax"), ExtendedDecimals, DoubleAsExtended(Float.SciMax()));
-  S.WriteExtended(Key("SciMin"), ExtendedDecimals, DoubleAsExtended(Float.SciMin()));
-  S.WriteInteger(Key("Special Colours"), P.SpecialColours);
-  S.WriteBoolean(Key("Division Options"), P.DivisionOptions);
-  S.WriteString(Key("Printer Font"), OneLine(P.PrinterFont));
-  S.WriteInteger(Key("Printer FontSize"), P.PrinterFontSize);
-  S.WriteBoolean(Key("Update Check"), P.UpdateCheck);
-  S.WriteString(Key("Last Update"), DateToYYYYMMDD(P.LastUpdate));
-  S.WriteBoolean(Key("Browser Default"), P.BrowserDefault);
-  S.WriteBoolean(Key("UseProxy"), P.UseProxy);
-  S.WriteString(Key("Proxy Name"), OneLine(P.ProxyName));
-  S.WriteString(Key("Proxy User"), OneLine(P.ProxyUser));
-  S.WriteString(Key("Proxy Password"), ScramblePassword(P.ProxyPassword));
-  S.WriteInteger(Key("Proxy Port"), P.ProxyPort);
-  S.WriteBoolean(Key("Reload Memory"), P.ReloadMemory);
-  S.WriteBoolean(Key("Paper Visible"), P.PaperVisible);
-  S.WriteColor(Key("PaperColour"), P.PaperColour);
-  S.WriteColor(Key("PaperFontColour"), P.PaperFontColour);
-  S.WriteString(Key("PaperFont"), OneLine(P.PaperFont));
-  S.WriteInteger(Key("PaperFontSize"), P.PaperFontSize);
-  S.WriteInteger(Key("PaperLines"), P.PaperLines);
-  S.WriteInteger(Key("Margin Top"), P.MarginTop);
-  S.WriteInteger(Key("Margin Bottom"), P.MarginBottom);
-  S.WriteInteger(Key("Margin Left"), P.MarginLeft);
-  S.WriteInteger(Key("Start Display"), P.StartDisplay);
-  S.WriteBoolean(Key("Use Tray Icon"), P.UseTrayIcon);
-  S.WriteBoolean(Key("Esc as Exit"), P.EscAsExit);
-  S.WriteBoolean(Key("AC Memory"), P.ACMemory);
-  S.WriteInteger(Key("Show Calc Key"), P.ShowCalcKey);
+  for (const TPreference& Pref : Table()) WriteValue(S, Pref, Pref.Get(DM, P));
   const int Count = int(qMin<std::size_t>(History.size(), TPreferenceBounds::HistoryMax));
   S.WriteInteger(Key("History Count"), Count);
   for (int i = 0; i < Count; ++i)
@@ -331,52 +520,7 @@ void SavePreferences(TGeneralDM& DM) {
 void SetFactoryPreferences(TGeneralDM& DM, TPreferences& P) {
   TNVXUICtrl& UI = DM.DefUICtrl();
   UI.BeginUpdate();
-  UI.ColorSettings().SetShowHotTracking(true);
-  UI.ColorSettings().SetReadOnlyColor(0xFFFFF0);
-  UI.ColorSettings().SetFocusColor(0xE0FFFF);
-  UI.ColorSettings().SetHotColor(0xD4FF7F);
+  for (const TPreference& Pref : Table())
+    if (Pref.Rule.Factory) Pref.Set(DM, P, *Pref.Rule.Factory);
   UI.EndUpdate();
-
-  TNVXFloatSection& Float = DM.DefFormatter().FloatSettings();
-  Float.SetTrimTrailingZeroes(true);
-  Float.SetLeadingZeroes(false);
-  Float.SetShowThousands(true);
-  Float.SetLakhFormatting(false);
-  Float.SetSciMax(1E9);
-  Float.SetSciMin(1E-7);
-
-  TNVXCalculator& Calc = DM.NVXCalculator();
-  Calc.SetPrecedence(true);
-  Calc.SetPrefixFunctions(true);
-  Calc.SetOperatorSameLine(false);
-  Calc.SetBinaryPercent(false);
-  Calc.CalcEngine()->SetMemoryHistory(false);
-
-  P.WindowStyle = 0;
-  P.Font = QStringLiteral("Segoe UI");
-  P.FontSize = 9;
-  P.HintState = 1;
-  P.PaperColour = clInfoBk;
-  P.PaperFontColour = clInfoText;
-  P.PaperFont = QStringLiteral("Segoe UI");
-  P.PaperFontSize = 9;
-  P.PaperLines = 12;
-  P.PaperVisible = true;
-  P.StartDisplay = 3;
-  P.PrinterFont = QStringLiteral("Courier New");
-  P.PrinterFontSize = 10;
-  P.MarginTop = 50;
-  P.MarginLeft = 50;
-  P.MarginBottom = 50;
-  P.ReloadMemory = false;
-  P.ACMemory = false;
-  P.DivisionOptions = false;
-  P.UseTrayIcon = false;
-  P.EscAsExit = true;
-  P.StayOnTop = false;
-  P.ShowCalcKey = 0;
-  P.SpecialColours = 0;
-  P.BrowserDefault = true;
-  P.UpdateCheck = false;
-  P.ProxyPort = 8080;
 }

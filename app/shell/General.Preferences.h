@@ -14,8 +14,9 @@
 class TGeneralDM;
 class TNVXStoreCtrl;
 
-// The preference variables with their initial values. The comments give the
-// key each is stored under.
+// The preference variables with their initial values. How each is stored
+// (key, type, bounds, factory value) is one table in General.Preferences.cpp;
+// the comments name the key.
 struct TPreferences {
   bool FirstRun = true;                                 // "Initial"
   int HintState = 1;                                    // "Hint State": 0 hides tool tips
@@ -53,6 +54,7 @@ struct TPreferences {
   bool EscAsExit = true;                                // "Esc as Exit"
   bool ACMemory = false;                                // "AC Memory"
   int ShowCalcKey = 0;                                  // "Show Calc Key", 0..3
+  bool KeepPaperTrail = true;                           // "Keep Paper Trail": tape kept across runs
 };
 
 // The preference variables of this process.

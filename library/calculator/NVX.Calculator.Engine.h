@@ -65,6 +65,9 @@ class TNVXCalcEngine : public TNVXBaseClass {
   void InputString(const QString& Value);
   QString GetDisplayStr() const { return FDisplayValue; }
   QString GetLastError() const { return FLastError; }
+  // Keeps the message of a failure the caller met on the engine's behalf
+  // (such as pasted text it could not read), for "Last Error".
+  void SetLastError(const QString& Message) { FLastError = Message; }
   // The engine's text for a key, in its language.
   QString GetName(TNVXResCalc ResCalc) const;
   // The engine's own dictionary (for its OnGetName hook).

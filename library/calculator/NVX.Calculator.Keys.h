@@ -87,6 +87,7 @@ enum class TNVXKey : std::uint8_t {
   Print,
   History,
   Functions,
+  DMS,
   Constants,
   ClearPaper,
   CopySel,

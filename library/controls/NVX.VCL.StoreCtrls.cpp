@@ -320,17 +320,17 @@ Extended TNVXStoreCtrl::ReadExtended(const QString& Ident, Extended Default) {
 
 void TNVXStoreCtrl::WriteExtended(const QString& Ident, int Decimals, Extended Value) {
   const TFormatSettings& Fmt = StoredNumberSettings();
-  QString Text = ExtendedToFixedStr(Value, Decimals, false, true, false, false, Fmt);
+  QString Text = ExtendedToFixedStr(Value, Decimals, {.TrimTrailingZeroes = true}, Fmt);
   if (std::isfinite(Value) && Value != 0) {
     const QString Kept = SignificantDigits(Text);
     if (Decimals >= 18) {
       // Full precision asked: keep all 18 significant digits the conversions
       // give, which the fixed form cannot for small magnitudes.
-      const QString Exp = ExtendedToExpStr(Value, 17, false, true, false, Fmt);
+      const QString Exp = ExtendedToExpStr(Value, 17, {.TrimTrailingZeroes = true}, Fmt);
       if (Kept != SignificantDigits(Exp)) Text = Exp;
     } else if (Kept.isEmpty()) {
       // Never write a non-zero value as zero.
-      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), false, true, false, Fmt);
+      Text = ExtendedToExpStr(Value, qBound(1, Decimals, 17), {.TrimTrailingZeroes = true}, Fmt);
     }
   }
   WriteString(Ident, Text);

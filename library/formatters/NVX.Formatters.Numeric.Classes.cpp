@@ -1,7 +1,11 @@
 // The formatter objects, their sections and the formatter component.
 
+#include <exception>
+#include <new>
+
 #include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Math.Tools.h"
@@ -132,7 +136,9 @@ QString TNVXIntegerFormatter::Int64ToStr(std::int64_t Value) const {
     if (Value < 0) return QLatin1Char('-') + Digits;
     if (Value > 0 && ShowPlusSign()) return QLatin1Char('+') + Digits;
     return Digits;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -243,29 +249,39 @@ bool OutsideDouble(double M, double Min, double Max) {
 }
 }  // namespace
 
-QString TNVXFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const {
-  return ExtendedToText(Value, vDecimalPlaces, ShowThousands());
+TNVXNumberOptions TNVXFloatFormatter::WriteOptions() const {
+  return {.BlankWhenZero = BlankWhenZero(),
+          .TrimTrailingZeroes = FTrimTrailingZeroes,
+          .BracketsForNegative = FBracketsForNegative,
+          .ShowPlusSign = ShowPlusSign(),
+          .LakhFormatting = LakhFormatting()};
 }
 
-QString TNVXFloatFormatter::ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const {
-  return ExtendedToText(Value, vDecimalPlaces, false);
-}
-
-QString TNVXFloatFormatter::ExtendedToText(Extended Value, int vDecimalPlaces, bool Grouped) const {
+template <class T>
+QString TNVXFloatFormatter::NumberToStr(T Value, int vDecimalPlaces, bool Grouped) const {
   try {
     std::optional<TFormatSettings> Buffer;
     const TFormatSettings& S = FormatSettingsRef(Buffer);
-    if (std::isfinite(Value) && FSciRange && OutsideExtended(std::fabs(Value), FSciMin, FSciMax))
-      return ExtendedToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                              ShowPlusSign(), S);
-    if (Grouped)
-      return ExtendedToGroupedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                                  FBracketsForNegative, ShowPlusSign(), LakhFormatting(), S);
-    return ExtendedToFixedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                              FBracketsForNegative, ShowPlusSign(), S);
-  } catch (...) {
+    const bool Outside = std::is_same_v<T, Extended>
+                             ? OutsideExtended(std::fabs(Value), FSciMin, FSciMax)
+                             : OutsideDouble(double(std::fabs(Value)), FSciMin, FSciMax);
+    if (std::isfinite(Value) && FSciRange && Outside)
+      return NumberToExpStr(Value, vDecimalPlaces, WriteOptions(), S);
+    if (Grouped) return NumberToGroupedStr(Value, vDecimalPlaces, WriteOptions(), S);
+    return NumberToFixedStr(Value, vDecimalPlaces, WriteOptions(), S);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
+}
+
+QString TNVXFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const {
+  return NumberToStr(Value, vDecimalPlaces, ShowThousands());
+}
+
+QString TNVXFloatFormatter::ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const {
+  return NumberToStr(Value, vDecimalPlaces, false);
 }
 
 QString TNVXFloatFormatter::ExtendedToSciStr(Extended Value) const {
@@ -277,11 +293,19 @@ QString TNVXFloatFormatter::ExtendedToSciStr(Extended Value, int vDecimalPlaces)
     std::optional<TFormatSettings> Buffer;
     const TFormatSettings& S = FormatSettingsRef(Buffer);
     if (!FSciRange || (std::isfinite(Value) && OutsideExtended(std::fabs(Value), FSciMin, FSciMax)))
-      return ExtendedToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                              ShowPlusSign(), S);
-    return ExtendedToFixedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes, false,
-                              ShowPlusSign(), S);
-  } catch (...) {
+      return ExtendedToExpStr(Value, vDecimalPlaces,
+                              {.BlankWhenZero = BlankWhenZero(),
+                               .TrimTrailingZeroes = FTrimTrailingZeroes,
+                               .ShowPlusSign = ShowPlusSign()},
+                              S);
+    return ExtendedToFixedStr(Value, vDecimalPlaces,
+                              {.BlankWhenZero = BlankWhenZero(),
+                               .TrimTrailingZeroes = FTrimTrailingZeroes,
+                               .ShowPlusSign = ShowPlusSign()},
+                              S);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -291,20 +315,7 @@ QString TNVXFloatFormatter::DoubleToStr(double Value) const {
 }
 
 QString TNVXFloatFormatter::DoubleToStr(double Value, int vDecimalPlaces) const {
-  try {
-    std::optional<TFormatSettings> Buffer;
-    const TFormatSettings& S = FormatSettingsRef(Buffer);
-    if (std::isfinite(Value) && FSciRange && OutsideDouble(std::fabs(Value), FSciMin, FSciMax))
-      return DoubleToExpStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                            ShowPlusSign(), S);
-    if (ShowThousands())
-      return DoubleToGroupedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                                FBracketsForNegative, ShowPlusSign(), LakhFormatting(), S);
-    return DoubleToFixedStr(Value, vDecimalPlaces, BlankWhenZero(), FTrimTrailingZeroes,
-                            FBracketsForNegative, ShowPlusSign(), S);
-  } catch (...) {
-    return QString();
-  }
+  return NumberToStr(Value, vDecimalPlaces, ShowThousands());
 }
 
 Extended TNVXFloatFormatter::StrToExtended(const QString& ValueStr) const {
@@ -326,7 +337,7 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor, QString& S
     std::optional<TFormatSettings> Buffer;
     const TFormatSettings& S = FormatSettingsRef(Buffer);
     auto Fixed = [&](double V, int Places) {
-      return DoubleToFixedStr(V, Places, false, FTrimTrailingZeroes, false, false, S);
+      return DoubleToFixedStr(V, Places, {.TrimTrailingZeroes = FTrimTrailingZeroes}, S);
     };
     const double M = std::fabs(Value);
     double W = std::trunc(M);
@@ -339,7 +350,9 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor, QString& S
     Str1 = Fixed(W, 0);
     if (FLeadingZeroes) Str2 = PadSubUnit(Str2, Factor, S.DecimalSeparator);
     if (Value < 0) Str1 = QLatin1Char('-') + Str1;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     Str1.clear();
     Str2.clear();
   }
@@ -355,7 +368,7 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor1, double Fa
     std::optional<TFormatSettings> Buffer;
     const TFormatSettings& S = FormatSettingsRef(Buffer);
     auto Fixed = [&](double V, int Places) {
-      return DoubleToFixedStr(V, Places, false, FTrimTrailingZeroes, false, false, S);
+      return DoubleToFixedStr(V, Places, {.TrimTrailingZeroes = FTrimTrailingZeroes}, S);
     };
     const double M = std::fabs(Value);
     double W = std::trunc(M);
@@ -377,7 +390,9 @@ void TNVXFloatFormatter::DoubleToStrings(double Value, double Factor1, double Fa
       Str3 = PadSubUnit(Str3, Factor2, S.DecimalSeparator);
     }
     if (Value < 0) Str1 = QLatin1Char('-') + Str1;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     Str1.clear();
     Str2.clear();
     Str3.clear();

@@ -1,5 +1,8 @@
 // The free conversion functions between numbers and text.
 
+#include <exception>
+#include <new>
+
 #include <algorithm>
 #include <cfenv>
 #include <clocale>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <type_traits>
 
 #include <QVarLengthArray>
 
@@ -122,11 +126,11 @@ QString Latin(const char* S, int N) {
   return QString::fromLatin1(S, N);
 }
 
-QString ExpImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                bool ShowPlusSign, const TFormatSettings& S, const TVariant& V) {
+QString ExpImpl(long double Value, int Decimals, const TNVXNumberOptions& O,
+                const TFormatSettings& S, const TVariant& V) {
   if (!std::isfinite(Value)) return QString();
   const long double M = std::fabs(Value);
-  if (M < V.ZeroBelow && BlankWhenZero) return QString();
+  if (M < V.ZeroBelow && O.BlankWhenZero) return QString();
   const int P = std::clamp(Decimals + 1, 2, V.Digits);
   TDecimal D;
   ToDecimal(M, D);
@@ -140,12 +144,12 @@ QString ExpImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTr
   T.reserve(P + 10);
   if (Value < 0)
     T += QLatin1Char('-');
-  else if (ShowPlusSign && Value > 0)
+  else if (O.ShowPlusSign && Value > 0)
     T += QLatin1Char('+');
   T += QLatin1Char(DigitAt(D, D.Exp));
   QString Frac;
   for (int I = 1; I < P; ++I) Frac += QLatin1Char(DigitAt(D, D.Exp - I));
-  if (TrimTrailingZeroes && Decimals > 0) {
+  if (O.TrimTrailingZeroes && Decimals > 0) {
     qsizetype L = Frac.size();
     while (L > 0 && Frac.at(L - 1) == QLatin1Char('0')) --L;
     Frac.truncate(L);
@@ -157,15 +161,14 @@ QString ExpImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTr
   return T;
 }
 
-QString FixedImpl(long double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                  bool BracketsForNegative, bool ShowPlusSign, bool Grouped, bool LakhFormatting,
+QString FixedImpl(long double Value, int Decimals, const TNVXNumberOptions& O, bool Grouped,
                   const TFormatSettings& S, const TVariant& V) {
   if (!std::isfinite(Value)) return QString();
   const long double M = std::fabs(Value);
   if (M < V.ZeroBelow) {
-    if (BlankWhenZero) return QString();
+    if (O.BlankWhenZero) return QString();
     const int Z = std::clamp(Decimals, 0, MaxZeroDecimals);
-    if (TrimTrailingZeroes || Z == 0) return QStringLiteral("0");
+    if (O.TrimTrailingZeroes || Z == 0) return QStringLiteral("0");
     return QStringLiteral("0") + S.DecimalSeparator + QString(Z, QLatin1Char('0'));
   }
   const int Places = std::clamp(Decimals, 0, MaxDecimals);
@@ -173,8 +176,7 @@ QString FixedImpl(long double Value, int Decimals, bool BlankWhenZero, bool Trim
   ToDecimal(M, D);
   Cut(D, std::min(V.Digits, D.Exp + 1 + Places));
   // An integer part beyond the significant digits has no fixed form.
-  if (D.Count > 0 && D.Exp >= V.Digits)
-    return ExpImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign, S, V);
+  if (D.Count > 0 && D.Exp >= V.Digits) return ExpImpl(Value, Decimals, O, S, V);
 
   char Int[MaxDecimals + 2];
   int IntLen = 0;
@@ -186,31 +188,27 @@ QString FixedImpl(long double Value, int Decimals, bool BlankWhenZero, bool Trim
   char Frac[MaxDecimals + 1];
   int FracLen = 0;
   for (int P = -1; P >= -Places; --P) Frac[FracLen++] = DigitAt(D, P);
-  if (TrimTrailingZeroes)
+  if (O.TrimTrailingZeroes)
     while (FracLen > 0 && Frac[FracLen - 1] == '0') --FracLen;
 
   QString Body = Latin(Int, IntLen);
-  if (Grouped) Body = GroupDigits(Body, S, LakhFormatting);
+  if (Grouped) Body = GroupDigits(Body, S, O.LakhFormatting);
   if (FracLen > 0) {
     Body += S.DecimalSeparator;
     Body += Latin(Frac, FracLen);
   }
   // The sign follows the value, not its rounded text.
   if (Value < 0)
-    return BracketsForNegative ? QLatin1Char('(') + Body + QLatin1Char(')')
-                               : QLatin1Char('-') + Body;
-  if (ShowPlusSign) return QLatin1Char('+') + Body;
+    return O.BracketsForNegative ? QLatin1Char('(') + Body + QLatin1Char(')')
+                                 : QLatin1Char('-') + Body;
+  if (O.ShowPlusSign) return QLatin1Char('+') + Body;
   return Body;
 }
 
-// Conversions to text never throw.
-template <class F>
-QString Guarded(F&& Fn) noexcept {
-  try {
-    return Fn();
-  } catch (...) {
-    return QString();
-  }
+template <class T>
+constexpr const TVariant& VariantOf() {
+  static_assert(std::is_same_v<T, Extended> || std::is_same_v<T, double>);
+  return std::is_same_v<T, Extended> ? ExtendedVariant : DoubleVariant;
 }
 
 // ---------------------------------------------------------------------------
@@ -343,7 +341,7 @@ bool ReadWhole(const TAsciiBuffer& Ascii, int MaxDigits, T& Value) {
 // range of T (it then reads as unreadable).
 template <class T, class Parse>
 bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& ParseFn,
-             bool* Overflow = nullptr) noexcept {
+             bool* Overflow = nullptr) {
   Value = 0;
   if (Overflow) *Overflow = false;
   try {
@@ -372,7 +370,9 @@ bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& Pa
     }
     Value = Negative ? -R : R;
     return true;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     Value = 0;
     return false;
   }
@@ -383,94 +383,31 @@ bool TryRead(const QString& Text, const TFormatSettings& S, T& Value, Parse&& Pa
 // ---------------------------------------------------------------------------
 // Writers
 
-QString ExtendedToFixedStr(Extended Value, int Decimals, bool BlankWhenZero,
-                           bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
-                           const TFormatSettings& Settings) {
-  return Guarded([&] {
-    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                     ShowPlusSign, false, false, Settings, ExtendedVariant);
-  });
-}
-
-QString ExtendedToFixedStr(Extended Value, int Decimals, bool BlankWhenZero,
-                           bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign) {
-  return ExtendedToFixedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                            ShowPlusSign, FormatSettings());
-}
-
-QString ExtendedToGroupedStr(Extended Value, int Decimals, bool BlankWhenZero,
-                             bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
-                             bool LakhFormatting, const TFormatSettings& Settings) {
-  return Guarded([&] {
-    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                     ShowPlusSign, true, LakhFormatting, Settings, ExtendedVariant);
-  });
-}
-
-QString ExtendedToGroupedStr(Extended Value, int Decimals, bool BlankWhenZero,
-                             bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
-                             bool LakhFormatting) {
-  return ExtendedToGroupedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes,
-                              BracketsForNegative, ShowPlusSign, LakhFormatting, FormatSettings());
-}
-
-QString ExtendedToExpStr(Extended Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                         bool ShowPlusSign, const TFormatSettings& Settings) {
-  return Guarded([&] {
-    return ExpImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign, Settings,
-                   ExtendedVariant);
-  });
-}
-
-QString ExtendedToExpStr(Extended Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                         bool ShowPlusSign) {
-  return ExtendedToExpStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign,
-                          FormatSettings());
-}
-
-QString DoubleToFixedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                         bool BracketsForNegative, bool ShowPlusSign,
+template <class T>
+QString NumberToFixedStr(T Value, int Decimals, const TNVXNumberOptions& Options,
                          const TFormatSettings& Settings) {
-  return Guarded([&] {
-    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                     ShowPlusSign, false, false, Settings, DoubleVariant);
-  });
+  return FixedImpl(Value, Decimals, Options, false, Settings, VariantOf<T>());
 }
 
-QString DoubleToFixedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                         bool BracketsForNegative, bool ShowPlusSign) {
-  return DoubleToFixedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                          ShowPlusSign, FormatSettings());
-}
-
-QString DoubleToGroupedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                           bool BracketsForNegative, bool ShowPlusSign, bool LakhFormatting,
+template <class T>
+QString NumberToGroupedStr(T Value, int Decimals, const TNVXNumberOptions& Options,
                            const TFormatSettings& Settings) {
-  return Guarded([&] {
-    return FixedImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                     ShowPlusSign, true, LakhFormatting, Settings, DoubleVariant);
-  });
+  return FixedImpl(Value, Decimals, Options, true, Settings, VariantOf<T>());
 }
 
-QString DoubleToGroupedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                           bool BracketsForNegative, bool ShowPlusSign, bool LakhFormatting) {
-  return DoubleToGroupedStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, BracketsForNegative,
-                            ShowPlusSign, LakhFormatting, FormatSettings());
+template <class T>
+QString NumberToExpStr(T Value, int Decimals, const TNVXNumberOptions& Options,
+                       const TFormatSettings& Settings) {
+  return ExpImpl(Value, Decimals, Options, Settings, VariantOf<T>());
 }
 
-QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                       bool ShowPlusSign, const TFormatSettings& Settings) {
-  return Guarded([&] {
-    return ExpImpl(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign, Settings,
-                   DoubleVariant);
-  });
-}
-
-QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                       bool ShowPlusSign) {
-  return DoubleToExpStr(Value, Decimals, BlankWhenZero, TrimTrailingZeroes, ShowPlusSign,
-                        FormatSettings());
-}
+template QString NumberToFixedStr(Extended, int, const TNVXNumberOptions&, const TFormatSettings&);
+template QString NumberToFixedStr(double, int, const TNVXNumberOptions&, const TFormatSettings&);
+template QString NumberToGroupedStr(Extended, int, const TNVXNumberOptions&,
+                                    const TFormatSettings&);
+template QString NumberToGroupedStr(double, int, const TNVXNumberOptions&, const TFormatSettings&);
+template QString NumberToExpStr(Extended, int, const TNVXNumberOptions&, const TFormatSettings&);
+template QString NumberToExpStr(double, int, const TNVXNumberOptions&, const TFormatSettings&);
 
 // ---------------------------------------------------------------------------
 // Readers
@@ -644,43 +581,41 @@ QString InsertThousands(const QString& Text, bool LakhFormatting, const TFormatS
   if (Text.size() <= 3 && !Text.contains(Settings.ThousandSeparator) &&
       (Text.isEmpty() || (!Text.front().isSpace() && !Text.back().isSpace())))
     return Text;
-  return Guarded([&] {
-    QString T = StripThousands(Text, Settings);
-    if (T.isEmpty()) return T;
-    // Only the integer part of the mantissa is grouped: scanning starts left
-    // of the decimal separator, or left of an exponent, so that exponent
-    // digits are never grouped.
-    qsizetype Start = T.indexOf(Settings.DecimalSeparator);
-    if (Start < 0) {
-      Start = T.size();
-      for (qsizetype I = 0; I < T.size(); ++I)
-        if (T.at(I) == QLatin1Char('E') || T.at(I) == QLatin1Char('e')) {
-          Start = I;
-          break;
-        }
-    }
-    // Up to three characters before the separator never take a separator.
-    if (Start <= 3) return T;
-    QString R;
-    R.reserve(T.size() + T.size() / 2);
-    int Count = 0;
-    int GroupSize = 3;
-    // Build the grouped part right to left, then reverse it.
-    for (qsizetype I = Start - 1; I >= 0; --I) {
-      const QChar C = T.at(I);
-      if (IsDigit(C)) {
-        ++Count;
-        if (Count > GroupSize) {
-          R += Settings.ThousandSeparator;
-          Count = 1;
-          if (LakhFormatting) GroupSize = 2;
-        }
-      } else {
-        Count = 0;
+  QString T = StripThousands(Text, Settings);
+  if (T.isEmpty()) return T;
+  // Only the integer part of the mantissa is grouped: scanning starts left
+  // of the decimal separator, or left of an exponent, so that exponent
+  // digits are never grouped.
+  qsizetype Start = T.indexOf(Settings.DecimalSeparator);
+  if (Start < 0) {
+    Start = T.size();
+    for (qsizetype I = 0; I < T.size(); ++I)
+      if (T.at(I) == QLatin1Char('E') || T.at(I) == QLatin1Char('e')) {
+        Start = I;
+        break;
       }
-      R += C;
+  }
+  // Up to three characters before the separator never take a separator.
+  if (Start <= 3) return T;
+  QString R;
+  R.reserve(T.size() + T.size() / 2);
+  int Count = 0;
+  int GroupSize = 3;
+  // Build the grouped part right to left, then reverse it.
+  for (qsizetype I = Start - 1; I >= 0; --I) {
+    const QChar C = T.at(I);
+    if (IsDigit(C)) {
+      ++Count;
+      if (Count > GroupSize) {
+        R += Settings.ThousandSeparator;
+        Count = 1;
+        if (LakhFormatting) GroupSize = 2;
+      }
+    } else {
+      Count = 0;
     }
-    std::reverse(R.begin(), R.end());
-    return R + T.mid(Start);
-  });
+    R += C;
+  }
+  std::reverse(R.begin(), R.end());
+  return R + T.mid(Start);
 }

@@ -15,42 +15,91 @@
 
 // ---------------------------------------------------------------------------
 // Free functions. Each takes an explicit settings record; the overload
-// without one uses the process-wide FormatSettings(). Writers never throw
-// (a failure gives empty text); readers never throw.
+// without one uses the process-wide FormatSettings(). A value that has no
+// text (not finite) gives empty text; readers never throw. Running out of
+// memory is no conversion failure: it reaches the caller.
 
-QString ExtendedToFixedStr(Extended Value, int Decimals, bool BlankWhenZero,
-                           bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
-                           const TFormatSettings& Settings);
-QString ExtendedToFixedStr(Extended Value, int Decimals, bool BlankWhenZero = false,
-                           bool TrimTrailingZeroes = false, bool BracketsForNegative = false,
-                           bool ShowPlusSign = false);
-QString ExtendedToGroupedStr(Extended Value, int Decimals, bool BlankWhenZero,
-                             bool TrimTrailingZeroes, bool BracketsForNegative, bool ShowPlusSign,
-                             bool LakhFormatting, const TFormatSettings& Settings);
-QString ExtendedToGroupedStr(Extended Value, int Decimals, bool BlankWhenZero = false,
-                             bool TrimTrailingZeroes = false, bool BracketsForNegative = false,
-                             bool ShowPlusSign = false, bool LakhFormatting = false);
-QString ExtendedToExpStr(Extended Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                         bool ShowPlusSign, const TFormatSettings& Settings);
-QString ExtendedToExpStr(Extended Value, int Decimals, bool BlankWhenZero = false,
-                         bool TrimTrailingZeroes = false, bool ShowPlusSign = false);
+// How a number is written; every option is off unless set, so a call names
+// only what it turns on: ExtendedToFixedStr(V, 2, {.TrimTrailingZeroes = true}).
+struct TNVXNumberOptions {
+  bool BlankWhenZero = false;
+  bool TrimTrailingZeroes = false;
+  bool BracketsForNegative = false;  // fixed and grouped texts
+  bool ShowPlusSign = false;
+  bool LakhFormatting = false;  // grouped texts
+};
 
-QString DoubleToFixedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                         bool BracketsForNegative, bool ShowPlusSign,
+// One writer for both precisions: Extended and double keep their own digit
+// limits (18 and 15 significant digits) and their own zero thresholds.
+template <class T>
+QString NumberToFixedStr(T Value, int Decimals, const TNVXNumberOptions& Options,
                          const TFormatSettings& Settings);
-QString DoubleToFixedStr(double Value, int Decimals, bool BlankWhenZero = false,
-                         bool TrimTrailingZeroes = false, bool BracketsForNegative = false,
-                         bool ShowPlusSign = false);
-QString DoubleToGroupedStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                           bool BracketsForNegative, bool ShowPlusSign, bool LakhFormatting,
+template <class T>
+QString NumberToGroupedStr(T Value, int Decimals, const TNVXNumberOptions& Options,
                            const TFormatSettings& Settings);
-QString DoubleToGroupedStr(double Value, int Decimals, bool BlankWhenZero = false,
-                           bool TrimTrailingZeroes = false, bool BracketsForNegative = false,
-                           bool ShowPlusSign = false, bool LakhFormatting = false);
-QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero, bool TrimTrailingZeroes,
-                       bool ShowPlusSign, const TFormatSettings& Settings);
-QString DoubleToExpStr(double Value, int Decimals, bool BlankWhenZero = false,
-                       bool TrimTrailingZeroes = false, bool ShowPlusSign = false);
+template <class T>
+QString NumberToExpStr(T Value, int Decimals, const TNVXNumberOptions& Options,
+                       const TFormatSettings& Settings);
+extern template QString NumberToFixedStr(Extended, int, const TNVXNumberOptions&,
+                                         const TFormatSettings&);
+extern template QString NumberToFixedStr(double, int, const TNVXNumberOptions&,
+                                         const TFormatSettings&);
+extern template QString NumberToGroupedStr(Extended, int, const TNVXNumberOptions&,
+                                           const TFormatSettings&);
+extern template QString NumberToGroupedStr(double, int, const TNVXNumberOptions&,
+                                           const TFormatSettings&);
+extern template QString NumberToExpStr(Extended, int, const TNVXNumberOptions&,
+                                       const TFormatSettings&);
+extern template QString NumberToExpStr(double, int, const TNVXNumberOptions&,
+                                       const TFormatSettings&);
+
+// The named writers; without settings they use the process-wide record.
+inline QString ExtendedToFixedStr(Extended Value, int Decimals, const TNVXNumberOptions& Options,
+                                  const TFormatSettings& Settings) {
+  return NumberToFixedStr(Value, Decimals, Options, Settings);
+}
+inline QString ExtendedToFixedStr(Extended Value, int Decimals,
+                                  const TNVXNumberOptions& Options = {}) {
+  return NumberToFixedStr(Value, Decimals, Options, FormatSettings());
+}
+inline QString ExtendedToGroupedStr(Extended Value, int Decimals, const TNVXNumberOptions& Options,
+                                    const TFormatSettings& Settings) {
+  return NumberToGroupedStr(Value, Decimals, Options, Settings);
+}
+inline QString ExtendedToGroupedStr(Extended Value, int Decimals,
+                                    const TNVXNumberOptions& Options = {}) {
+  return NumberToGroupedStr(Value, Decimals, Options, FormatSettings());
+}
+inline QString ExtendedToExpStr(Extended Value, int Decimals, const TNVXNumberOptions& Options,
+                                const TFormatSettings& Settings) {
+  return NumberToExpStr(Value, Decimals, Options, Settings);
+}
+inline QString ExtendedToExpStr(Extended Value, int Decimals,
+                                const TNVXNumberOptions& Options = {}) {
+  return NumberToExpStr(Value, Decimals, Options, FormatSettings());
+}
+inline QString DoubleToFixedStr(double Value, int Decimals, const TNVXNumberOptions& Options,
+                                const TFormatSettings& Settings) {
+  return NumberToFixedStr(Value, Decimals, Options, Settings);
+}
+inline QString DoubleToFixedStr(double Value, int Decimals, const TNVXNumberOptions& Options = {}) {
+  return NumberToFixedStr(Value, Decimals, Options, FormatSettings());
+}
+inline QString DoubleToGroupedStr(double Value, int Decimals, const TNVXNumberOptions& Options,
+                                  const TFormatSettings& Settings) {
+  return NumberToGroupedStr(Value, Decimals, Options, Settings);
+}
+inline QString DoubleToGroupedStr(double Value, int Decimals,
+                                  const TNVXNumberOptions& Options = {}) {
+  return NumberToGroupedStr(Value, Decimals, Options, FormatSettings());
+}
+inline QString DoubleToExpStr(double Value, int Decimals, const TNVXNumberOptions& Options,
+                              const TFormatSettings& Settings) {
+  return NumberToExpStr(Value, Decimals, Options, Settings);
+}
+inline QString DoubleToExpStr(double Value, int Decimals, const TNVXNumberOptions& Options = {}) {
+  return NumberToExpStr(Value, Decimals, Options, FormatSettings());
+}
 
 // Lenient readers: thousands separators, "%", brackets and leading or
 // trailing "-" are accepted; unreadable text fails.
@@ -201,7 +250,12 @@ class TNVXFloatFormatter : public TNVXIntegerFormatter {
                        QString& Str3) const;
 
  private:
-  QString ExtendedToText(Extended Value, int vDecimalPlaces, bool Grouped) const;
+  // The options every text of this formatter is written with.
+  TNVXNumberOptions WriteOptions() const;
+  // Extended and double text alike, each with its own precision; grouped
+  // into thousands when Grouped.
+  template <class T>
+  QString NumberToStr(T Value, int vDecimalPlaces, bool Grouped) const;
 
   std::uint8_t FDecimalPlaces = 4;
   bool FTrimTrailingZeroes = false;

@@ -1,5 +1,8 @@
 #include "NVX.Math.DMS.h"
 
+#include <exception>
+#include <new>
+
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -62,7 +65,7 @@ struct TComponents {
 };
 
 QString Fixed(double Value, int Decimals, bool Trim, const TFormatSettings& Settings) {
-  return DoubleToFixedStr(Value, Decimals, false, Trim, false, false, Settings);
+  return DoubleToFixedStr(Value, Decimals, {.TrimTrailingZeroes = Trim}, Settings);
 }
 
 // Pads the integer part of a number text to two digits.
@@ -323,7 +326,9 @@ QString TNVXDMSAngle::ToString(TNVXDMSAngleType DMSAngleType, bool BlankWhenZero
         return Fixed(static_cast<double>(AsRadians()), 4, false, fs);
     }
     return QString();
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -355,7 +360,9 @@ QString TNVXDMSAngle::ToString(const TNVXFloatFormatter* Formatter,
         return Formatter->DoubleToStr(static_cast<double>(AsRadians()));
     }
     return QString();
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -442,7 +449,9 @@ void TNVXDMSAngle::Parse(const QString& Value, const TNVXFloatFormatter* Formatt
       }
     }
     SetFromComponents(read(parts[0]), read(parts[1]), read(parts[2]));
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     // An angle too large (or a value that is not a number) cannot be held;
     // the symbols stay.
     FDegrees = FMinutes = 0;

@@ -147,13 +147,10 @@ std::vector<Extended> TNVXDescStats::CollectSorted() const {
   return x;
 }
 
-TNVXDescStats::TResults TNVXDescStats::Compute(const std::vector<Extended>& X) const {
-  TResults r;
+// Sums, extremes and the mode over runs of equal values (the values are
+// sorted); true when two runs tie for the mode.
+bool TNVXDescStats::FirstPass(const std::vector<Extended>& X, TResults& r) {
   const int n = static_cast<int>(X.size());
-  if (n == 0) return r;
-  const Extended N = n;
-
-  // First pass: sums, extremes and the mode over runs of equal values.
   TCompensatedSum sum, sumSq;
   int run = 1;
   bool tie = false;
@@ -198,62 +195,50 @@ TNVXDescStats::TResults TNVXDescStats::Compute(const std::vector<Extended>& X) c
   r.NoValues = n;
   r.Sum = sum.Sum;
   r.SumSq = sumSq.Sum;
+  return tie;
+}
 
-  // Median; halves added separately so that two huge values do not overflow.
-  if (n % 2 == 1)
-    r.Median = X[n / 2];
-  else
-    r.Median = X[n / 2 - 1] / 2 + X[n / 2] / 2;
-
-  // Quartiles by position h = k + f, interpolating between two neighbours.
-  if (!(FQuartileType == qtExcelExc && n < 3)) {
-    if (n == 1) {
-      r.Quartile1 = r.Quartile3 = X[0];
-    } else {
-      auto quartile = [&](Extended p) {
-        Extended h;
-        switch (FQuartileType) {
-          case qtExcelInc:
-            h = (N - 1) * p;
-            break;
-          case qtExcelExc:
-            h = (N + 1) * p;
-            break;
-          default:
-            h = N * p + 0.5L;
-        }
-        const Extended kf = std::floor(h);
-        const Extended f = h - kf;
-        const int k = static_cast<int>(kf);
-        int lower, upper;
-        if (FQuartileType == qtExcelInc) {
-          lower = k;
-          upper = k < n ? k + 1 : k;
-        } else {
-          lower = k - 1;
-          upper = k < n ? k : k - 1;
-        }
-        lower = std::clamp(lower, 0, n - 1);
-        upper = std::clamp(upper, 0, n - 1);
-        return X[lower] + f * (X[upper] - X[lower]);
-      };
-      r.Quartile1 = quartile(0.25L);
-      r.Quartile3 = quartile(0.75L);
-    }
+// The quartile at P by position h = k + f, interpolating between two
+// neighbours.
+Extended TNVXDescStats::Quartile(const std::vector<Extended>& X, Extended p) const {
+  const int n = static_cast<int>(X.size());
+  const Extended N = n;
+  Extended h;
+  switch (FQuartileType) {
+    case qtExcelInc:
+      h = (N - 1) * p;
+      break;
+    case qtExcelExc:
+      h = (N + 1) * p;
+      break;
+    default:
+      h = N * p + 0.5L;
   }
+  const Extended kf = std::floor(h);
+  const Extended f = h - kf;
+  const int k = static_cast<int>(kf);
+  int lower, upper;
+  if (FQuartileType == qtExcelInc) {
+    lower = k;
+    upper = k < n ? k + 1 : k;
+  } else {
+    lower = k - 1;
+    upper = k < n ? k : k - 1;
+  }
+  lower = std::clamp(lower, 0, n - 1);
+  upper = std::clamp(upper, 0, n - 1);
+  return X[lower] + f * (X[upper] - X[lower]);
+}
 
-  // Identical values have exactly their value as the mean (the division
-  // could otherwise be one unit in the last place off, and the deviations
-  // below would not be zero).
-  r.Mean = r.Min == r.Max ? r.Min : r.Sum / N;
-  if (tie || (n > 1 && r.ModalFreq < 2)) r.Mode = nullptr;
-
-  // Second pass: deviations from the mean. The variance is taken from the
-  // squared deviations rather than from sum(x^2) - sum(x)^2 / n, whose
-  // cancellation gives nonsense (even negative values) for data such as
-  // 1E10 + 1, 1E10 + 2, 1E10 + 3. It can therefore never be negative.
-  // The third and fourth powers only where skew and kurtosis use them, so
-  // that they cannot overflow for data that has neither.
+// Deviations from the mean. The variance is taken from the squared
+// deviations rather than from sum(x^2) - sum(x)^2 / n, whose cancellation
+// gives nonsense (even negative values) for data such as 1E10 + 1, 1E10 + 2,
+// 1E10 + 3. It can therefore never be negative. The third and fourth powers
+// only where skew and kurtosis use them, so that they cannot overflow for
+// data that has neither.
+void TNVXDescStats::SecondPass(const std::vector<Extended>& X, TResults& r) const {
+  const int n = static_cast<int>(X.size());
+  const Extended N = n;
   TCompensatedSum s2, s3, s4;
   for (const Extended x : X) {
     const Extended d = x - r.Mean;
@@ -271,6 +256,11 @@ TNVXDescStats::TResults TNVXDescStats::Compute(const std::vector<Extended>& X) c
     r.Variance = variance;
     r.StdDev = std::sqrt(variance);
   }
+  r.Range = r.Max - r.Min;
+  r.IQR = r.Quartile3 - r.Quartile1;
+  r.FenceLower = r.Quartile1 - 1.5L * r.IQR;
+  r.FenceUpper = r.Quartile3 + 1.5L * r.IQR;
+
   r.Range = r.Max - r.Min;
   r.IQR = r.Quartile3 - r.Quartile1;
   r.FenceLower = r.Quartile1 - 1.5L * r.IQR;
@@ -295,15 +285,47 @@ TNVXDescStats::TResults TNVXDescStats::Compute(const std::vector<Extended>& X) c
                      3 * (N - 1) * (N - 1) / ((N - 2) * (N - 3));
     }
   }
+}
 
-  // Whatever overflowed on the way surfaces as an error, never as inf/NaN:
-  // an overflow always ends in an infinite result, an invalid operation in
-  // NaN.
+// Whatever overflowed on the way surfaces as an error, never as inf/NaN: an
+// overflow always ends in an infinite result, an invalid operation in NaN.
+void TNVXDescStats::CheckResults(const TResults& r) {
   for (const Extended v : {r.Sum, r.SumSq, r.SumDiffMean3, r.SumDiffMean4, r.Mean, r.Range,
                            r.Median, r.Quartile1, r.Quartile3, r.IQR, r.FenceLower, r.FenceUpper})
     CheckFinite(v);
   for (const TNullableExtended* v : {&r.Variance, &r.StdDev, &r.Skew, &r.Kurtosis})
     if (v->IsNotNull()) CheckFinite(v->FValue);
+}
+
+TNVXDescStats::TResults TNVXDescStats::Compute(const std::vector<Extended>& X) const {
+  TResults r;
+  const int n = static_cast<int>(X.size());
+  if (n == 0) return r;
+  const bool tie = FirstPass(X, r);
+
+  // Median; halves added separately so that two huge values do not overflow.
+  if (n % 2 == 1)
+    r.Median = X[n / 2];
+  else
+    r.Median = X[n / 2 - 1] / 2 + X[n / 2] / 2;
+
+  if (!(FQuartileType == qtExcelExc && n < 3)) {
+    if (n == 1) {
+      r.Quartile1 = r.Quartile3 = X[0];
+    } else {
+      r.Quartile1 = Quartile(X, 0.25L);
+      r.Quartile3 = Quartile(X, 0.75L);
+    }
+  }
+
+  // Identical values have exactly their value as the mean (the division
+  // could otherwise be one unit in the last place off, and the deviations
+  // below would not be zero).
+  r.Mean = r.Min == r.Max ? r.Min : r.Sum / Extended(n);
+  if (tie || (n > 1 && r.ModalFreq < 2)) r.Mode = nullptr;
+
+  SecondPass(X, r);
+  CheckResults(r);
   return r;
 }
 

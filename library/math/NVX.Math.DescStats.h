@@ -105,6 +105,11 @@ class TNVXDescStats : public TNVXBaseClass {
   const TResults& Results() const;
   std::vector<Extended> CollectSorted() const;
   TResults Compute(const std::vector<Extended>& X) const;
+  // The steps of Compute.
+  static bool FirstPass(const std::vector<Extended>& X, TResults& r);
+  Extended Quartile(const std::vector<Extended>& X, Extended p) const;
+  void SecondPass(const std::vector<Extended>& X, TResults& r) const;
+  static void CheckResults(const TResults& r);
 
   std::vector<TNullableExtended> FValues;
   bool FSorted = false;

@@ -1,5 +1,8 @@
 #include "NVX.Math.Fractions.h"
 
+#include <exception>
+#include <new>
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -286,7 +289,9 @@ QString TNVXFraction::ToString(TNVXFractionType FractionType, bool BlankWhenZero
     if (BlankWhenZero && FNumerator == 0) return QString();
     return FractionText(FNumerator, FDenominator, Sign(), FractionType,
                         [](std::int64_t v) { return QString::number(v); });
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -307,7 +312,9 @@ QString TNVXFraction::ToString(const TNVXIntegerFormatter* Formatter,
     }
     return FractionText(FNumerator, FDenominator, Sign(), FractionType,
                         [Formatter](std::int64_t v) { return Formatter->Int64ToStr(v); });
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -315,7 +322,9 @@ QString TNVXFraction::ToString(const TNVXIntegerFormatter* Formatter,
 TNVXFraction TNVXFraction::Parse(const QString& Value) {
   try {
     return ParseWith(Value, FormatSettings().ThousandSeparator, nullptr);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return TNVXFraction();
   }
 }
@@ -324,7 +333,9 @@ TNVXFraction TNVXFraction::Parse(const QString& Value, const TNVXIntegerFormatte
   if (!Formatter) return Parse(Value);
   try {
     return ParseWith(Value, Formatter->GetFormatSettings().ThousandSeparator, Formatter);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return TNVXFraction();
   }
 }

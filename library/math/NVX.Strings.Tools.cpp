@@ -62,7 +62,9 @@ QString FixedUIntToHexStr(FixedUInt Value, bool BlankWhenZero, TNVXGrouping Grou
   try {
     if (Value == 0 && BlankWhenZero) return QString();
     return InsertEvery(HexDigits(Value), HexGroupSize(Grouping), Blank);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -84,7 +86,9 @@ QString FixedUIntToZeroHexStr(FixedUInt Value, int Length, bool BlankWhenZero,
     else
       digits = QString(Length - digits.size(), QLatin1Char('0')) + digits;
     return InsertEvery(digits, HexGroupSize(Grouping), Blank);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -100,7 +104,9 @@ QString FixedUIntToBinaryStr(FixedUInt Value, bool BlankWhenZero, TNVXGrouping G
     const QString bits = HexToBinaryStr(HexDigits(Value), false);
     const int group = Grouping == egByte ? 4 : Grouping == egWord ? 8 : 0;
     return InsertEvery(bits, group, Blank);
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -169,7 +175,9 @@ QString HexToBinaryStr(const QString& Hex, bool PadFirstDigit) {
       result += QLatin1String(bits);
     }
     return result;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }
@@ -196,7 +204,9 @@ QString BinaryToHexStr(const QString& Binary) {
     }
     std::reverse(reversed.begin(), reversed.end());
     return reversed;
-  } catch (...) {
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const std::exception&) {
     return QString();
   }
 }

@@ -250,7 +250,7 @@ bool TNVXFloatEdit::ApplyBounds() {
   Extended V = FValue;
   const bool Changed = FBounds.Check(V, [this](Extended Bound) {
     if (const TNVXFloatFormatter* F = FloatFormatter()) return F->ExtendedToStr(Bound);
-    return ExtendedToFixedStr(Bound, FDecimalPlaces, false, true);
+    return ExtendedToFixedStr(Bound, FDecimalPlaces, {.TrimTrailingZeroes = true});
   });
   if (Changed) Store(V);
   return Changed;

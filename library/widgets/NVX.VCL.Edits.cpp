@@ -286,6 +286,11 @@ bool TNVXBaseEdit::FilterKey(QKeyEvent* Event) {
     Event->accept();
     return true;
   }
+  // A letter with Alt alone is a shortcut of the form, never text.
+  if (Mods == Qt::AltModifier) {
+    Event->ignore();
+    return true;
+  }
   // 4. Other control keys and anything on a read-only control pass.
   const QString Typed = Event->text();
   if (isReadOnly() || Typed.isEmpty() || (Mods & (Qt::ControlModifier | Qt::AltModifier)) ||

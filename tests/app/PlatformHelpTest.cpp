@@ -49,20 +49,15 @@ TEST_F(PlatformHelp, MainTopicsHaveTheirOwnPages) {
     EXPECT_EQ(HelpTopicUrl(Topic), HelpTopicUrl(htMainWindow)) << Topic;
 }
 
-TEST_F(PlatformHelp, ShortcutsPageListsTheKeyMap) {
-  const QString Text = PageText(htKeyboardShortcuts);
-  for (const char* Key : {"Ctrl+C",       "Ctrl+Insert", "Ctrl+V",
-                          "Shift+Insert", "Ctrl+E",      "Ctrl+P",
-                          "Ctrl+S",       "Ctrl+T",      "Ctrl+X",
-                          "Shift+F1",     "Alt+2",       "Alt+D",
-                          "Alt+H",        "Alt+I",       "Alt+K",
-                          "Alt+P",        "F2",          "F3",
-                          "F4",           "F5",          "F6",
-                          "F7",           "F8",          "F9",
-                          "F10",          "Delete",      "Backspace",
-                          "Enter",        "Esc",         "Ctrl+Alt+M",
-                          "Ctrl+Alt+C",   "Ctrl+F12",    "Shift+Ctrl+F12"})
-    EXPECT_TRUE(Text.contains(QString::fromLatin1(Key))) << Key;
+TEST_F(PlatformHelp, ShortcutsPageHasAPlaceForTheProgramsKeyTable) {
+  const QUrl Page = HelpTopicUrl(htKeyboardShortcuts);
+  EXPECT_TRUE(HelpPageHtml(Page).contains(QStringLiteral("<!--abacant:keys-->")));
+  SetHelpPageInsert(QStringLiteral("keys"), [] { return QStringLiteral("<p>KEY TABLE</p>"); });
+  EXPECT_TRUE(HelpPageHtml(Page).contains(QStringLiteral("<p>KEY TABLE</p>")));
+  SetHelpPageInsert(QStringLiteral("keys"), nullptr);
+  for (const char* Key :
+       {"Enter", "Delete", "Ctrl+Alt+M", "Ctrl+Alt+C", "Ctrl+F12", "Shift+Ctrl+F12"})
+    EXPECT_TRUE(PageText(htKeyboardShortcuts).contains(QString::fromLatin1(Key))) << Key;
 }
 
 TEST_F(PlatformHelp, PagesLinkOnlyToPagesThatExist) {

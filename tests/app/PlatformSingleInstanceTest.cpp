@@ -68,7 +68,7 @@ TEST_F(PlatformSingleInstance, OnlyAnActivationRequestActivates) {
   qunsetenv("XDG_ACTIVATION_TOKEN");
   EXPECT_TRUE(ProcessEventsUntil([&] { return Activations == 1; }));
 
-  for (const QByteArray Junk : {QByteArray("raise\n"), QByteArray("activate now please\n"),
+  for (const QByteArray& Junk : {QByteArray("raise\n"), QByteArray("activate now please\n"),
                                 QByteArray("activate \x01\n"), QByteArray(5000, 'a')}) {
     QLocalSocket Socket;
     Socket.connectToServer(Server());

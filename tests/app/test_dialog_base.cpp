@@ -60,7 +60,7 @@ class DialogBaseTest : public AppTest {
   bool Run(const std::function<void(TTwoFieldForm&)>& Script) {
     FDialog = std::make_unique<TTwoFieldForm>(*FDM, FForm.get());
     OnNextModal([this, Script](QWidget*) {
-      QTRY_VERIFY(FDialog->isActiveWindow());
+      EXPECT_TRUE(QTest::qWaitFor([this] { return FDialog->isActiveWindow(); }, 3000));
       Script(*FDialog);
       // A script that does not close the dialog gets it cancelled.
       if (FDialog->isVisible()) FDialog->reject();
@@ -165,8 +165,8 @@ TEST_F(DialogBaseTest, AnErrorInAHandlerIsShownAndTheDialogStaysOpen) {
       Box->close();
     });
     Key(&D, Qt::Key_Return);
-    QTRY_VERIFY(!Shown.isEmpty());
-    QTRY_COMPARE(QApplication::activeModalWidget(), &D);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Shown.isEmpty(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &D; }, 3000));
     EXPECT_TRUE(D.isVisible());
     EXPECT_EQ(D.First->text(), QStringLiteral("fail"));
     D.First->selectAll();

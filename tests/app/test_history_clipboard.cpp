@@ -44,6 +44,22 @@ TEST_F(HistoryAndClipboard, EqualResultsAreAllKept) {
   EXPECT_EQ(GeneralData().ResultHistory, (std::vector<Extended>{4.0L, 4.0L}));
 }
 
+TEST_F(HistoryAndClipboard, OnlyResultsEnterTheHistory) {
+  const struct {
+    const char* Keys;
+    std::vector<Extended> History;
+  } Cases[] = {
+      {"1/0=", {}},
+      {"A2+3=", {5.0L}},
+      {"A0l=", {5.0L}},  // log of zero
+      {"A1-1=", {0.0L, 5.0L}},
+  };
+  for (const auto& C : Cases) {
+    Type(QString::fromLatin1(C.Keys));
+    EXPECT_EQ(GeneralData().ResultHistory, C.History) << C.Keys;
+  }
+}
+
 TEST_F(HistoryAndClipboard, ChoosingAnEntryEntersIt) {
   Type(QStringLiteral("1/8=A5="));
   Form().BuildHistoryMenu();
@@ -71,10 +87,11 @@ TEST_F(HistoryAndClipboard, ClearListAsksFirst) {
   EXPECT_TRUE(GeneralData().ResultHistory.empty());
 }
 
-TEST_F(HistoryAndClipboard, CopyPutsTheDisplayAsShown) {
+TEST_F(HistoryAndClipboard, CopyPutsTheDisplayWithoutItsPadding) {
   Type(QStringLiteral("1234.5"));
+  ASSERT_EQ(Display(), QStringLiteral("1,234.5 "));
   Press(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.5 "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.5"));
   EXPECT_EQ(LastLine(), QStringLiteral("Copy to Clipboard"));
   // Copy then paste enters the displayed value.
   Type(QStringLiteral("A"));
@@ -84,12 +101,12 @@ TEST_F(HistoryAndClipboard, CopyPutsTheDisplayAsShown) {
   Type(QStringLiteral("A7"));
   Press(Qt::Key_F7);
   Press(Qt::Key_F5);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7 "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
   Press(Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), Display());
+  EXPECT_EQ(QGuiApplication::clipboard()->text() + ' ', Display());
 }
 
-TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
+TEST_F(HistoryAndClipboard, PasteEntersANumberAsTheLenientReaderReadsIt) {
   const struct {
     QString Text;
     Extended Value;
@@ -97,10 +114,12 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
       {QStringLiteral("(1,234.50)"), -1234.5L},
       {QStringLiteral("12%"), 12.0L},
       {QStringLiteral("3e"), 3.0L},
-      {QStringLiteral("abc"), 0.0L},
       {QStringLiteral("  42  "), 42.0L},
-      {QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f", 16), 0.0L},
-      {QString(1 << 20, QLatin1Char('x')), 0.0L},
+      {QStringLiteral("0"), 0.0L},
+      // Groups of three digits set apart by blanks or thin spaces.
+      {QStringLiteral("1 234"), 1234.0L},
+      {QStringLiteral("-1\u2009234\u2009567.25"), -1234567.25L},
+      {QStringLiteral("12\u202F345"), 12345.0L},
   };
   for (const auto& C : Cases) {
     Type(QStringLiteral("A"));
@@ -108,20 +127,66 @@ TEST_F(HistoryAndClipboard, PasteEntersWhatTheLenientReaderGives) {
     Press(Qt::Key_Insert, Qt::ShiftModifier);
     const QStringList L = Lines();
     ASSERT_GE(L.size(), 2);
-    EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Paste from Clipboard"))
-        << C.Text.left(20).toStdString();
-    if (C.Text.size() < 100) {
-      EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
-    }
+    EXPECT_EQ(L.at(L.size() - 2), QStringLiteral("Paste from Clipboard")) << C.Text.toStdString();
+    EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
     EXPECT_EQ(Form().Equation(), Form().FixedText(Engine().AsFloat()));
   }
   // A number beyond the range is the overflow error, not 0.
-  for (const QString& Text : {QString(1 << 20, QLatin1Char('9')), QStringLiteral("1e5000")}) {
+  for (const QString& Text : {QStringLiteral("1e5000"), QStringLiteral("-2 000e4930")}) {
     Type(QStringLiteral("A"));
     QGuiApplication::clipboard()->setText(Text);
     Press(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Engine().GetLastError(), QStringLiteral("Floating point overflow"));
     EXPECT_EQ(Engine().GetDisplayStr(), QStringLiteral("Error!"));
+  }
+}
+
+TEST_F(HistoryAndClipboard, PasteEvaluatesAnExpressionWithoutDisturbingThePendingSum) {
+  const struct {
+    QString Text;
+    Extended Value;
+  } Cases[] = {
+      {QStringLiteral("2+3"), 5.0L},
+      {QStringLiteral("2 + 3 * 4"), 14.0L},
+      {QStringLiteral("(1+1)^3"), 8.0L},
+      {QStringLiteral("1 234 + 1"), 1235.0L},
+  };
+  for (const auto& C : Cases) {
+    Type(QStringLiteral("A100+"));
+    QGuiApplication::clipboard()->setText(C.Text);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Engine().AsFloat(), C.Value) << C.Text.toStdString();
+    const QStringList L = Lines();
+    EXPECT_EQ(L.at(L.size() - 3), QStringLiteral("Paste from Clipboard"));
+    EXPECT_EQ(L.at(L.size() - 2), C.Text);
+    Type(QStringLiteral("="));
+    EXPECT_EQ(Engine().AsFloat(), 100 + C.Value) << C.Text.toStdString();
+    EXPECT_EQ(Engine().GetLastError(), QString());
+  }
+}
+
+TEST_F(HistoryAndClipboard, PasteOfNeitherNumberNorExpressionEntersNothing) {
+  const QString Cases[] = {
+      QStringLiteral("abc"),
+      QStringLiteral("   "),
+      QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f", 16),
+      QString(1 << 20, QLatin1Char('9')),
+      QString(1 << 20, QLatin1Char('x')),
+  };
+  for (const QString& Text : Cases) {
+    Type(QStringLiteral("A7+"));
+    const QStringList Before = Lines();
+    const QString Equation = Form().Equation();
+    Engine().SetLastError(QString());
+    QGuiApplication::clipboard()->setText(Text);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Lines(), Before) << Text.left(20).toStdString();
+    EXPECT_EQ(Form().Equation(), Equation);
+    EXPECT_TRUE(Engine().GetLastError().startsWith(QStringLiteral("Paste from Clipboard: ")))
+        << Engine().GetLastError().toStdString();
+    // The pending sum goes on.
+    Type(QStringLiteral("2="));
+    EXPECT_EQ(Engine().AsFloat(), 9.0L);
   }
 }
 

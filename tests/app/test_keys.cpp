@@ -2,7 +2,9 @@
 // expression text each key leaves, the toggles and the decimal places box.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 #include "AppTest.h"
 #include "General.DS.h"
@@ -191,7 +193,9 @@ TEST_F(Keys, AltPTogglesThePaperAndKeepsTheWidth) {
   EXPECT_FALSE(Preferences().PaperVisible);
   EXPECT_EQ(Form().width(), Width);
   EXPECT_LT(Form().height(), Tall);
-  EXPECT_EQ(Form().height(), 30 * 8 + 28 * 2 + 14);
+  // The keypad alone: at least its design height.
+  EXPECT_GE(Form().height(), 30 * 8 + 28 * 2 + 14);
+  EXPECT_EQ(Form().height(), Form().MainPanel()->height());
   Press(Qt::Key_P, Qt::AltModifier);
   EXPECT_EQ(Form().height(), Tall);
   // Plain P is still Pi.
@@ -199,12 +203,51 @@ TEST_F(Keys, AltPTogglesThePaperAndKeepsTheWidth) {
   EXPECT_EQ(Form().Equation(), QStringLiteral(" pi "));
 }
 
-TEST_F(Keys, SpinBoxFocusedTakesNoDigits) {
-  Form().DPSpin()->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), '5');
-  EXPECT_EQ(Form().Equation(), QString());
-  EXPECT_EQ(Display(), QStringLiteral("0 "));
-  EXPECT_EQ(Form().DPSpin()->value(), 4);
+// Nothing can be typed into the decimal-places box: after a click on its
+// arrows typed keys still reach the calculator, digits as well as operators.
+TEST_F(Keys, TypedKeysReachTheCalculatorAfterAClickOnThePlacesBox) {
+  QSpinBox* Spin = Form().DPSpin();
+  QTest::mouseClick(Spin, Qt::LeftButton, {}, QPoint(Spin->width() - 4, 4));
+  ASSERT_EQ(Spin->value(), 5);
+  ASSERT_TRUE(Spin->hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), 'a');
+  QTest::keyClick(QApplication::focusWidget(), '7');
+  QTest::keyClick(QApplication::focusWidget(), '=');
+  EXPECT_EQ(Display(), QStringLiteral("7 "));
+  EXPECT_EQ(Form().Equation(), QStringLiteral("7="));
+  EXPECT_EQ(Spin->value(), 5);
+}
+
+TEST_F(Keys, TheWheelChangesThePlacesOnlyWhileTheBoxHasTheFocus) {
+  QSpinBox* Spin = Form().DPSpin();
+  auto Turn = [Spin] {
+    const QPointF At(Spin->width() / 2, Spin->height() / 2);
+    QWheelEvent Wheel(At, Spin->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Spin, &Wheel);
+  };
+  Form().MainPanel()->setFocus();
+  Turn();
+  EXPECT_EQ(Spin->value(), 4);
+  Spin->setFocus();
+  Turn();
+  EXPECT_EQ(Spin->value(), 5);
+}
+
+// A typed number stops at the engine's display length (26 characters), so
+// the display never drops digits; a new number after a result starts again.
+TEST_F(Keys, TypedNumbersStopAtTheDisplayLength) {
+  const int Max = Engine().MaxDisplayLength();
+  ASSERT_EQ(Max, 26);
+  Type(QString(40, QLatin1Char('7')));
+  EXPECT_EQ(Engine().Entry(), QString(Max, QLatin1Char('7')));
+  Type(QStringLiteral("."));
+  EXPECT_EQ(Engine().Entry().size(), Max);
+  QString Shown = Display();
+  Shown.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+  EXPECT_EQ(Shown, QString(Max, QLatin1Char('7')));
+  Type(QStringLiteral("=12"));
+  EXPECT_EQ(Engine().Entry(), QStringLiteral("12"));
 }
 
 TEST_F(Keys, DecimalPlacesBoxSetsEngineAndFormatter) {
@@ -338,3 +381,42 @@ TEST_F(Keys, TheCalculatorStillReportsAfterTheWindowIsGone) {
   EXPECT_GT(Lines, 0);
   FDM->NVXCalculator().OnHistoryChange = nullptr;
 }
+
+namespace {
+
+class Sizes : public AppTest {};
+
+// Keys, displays and the box grow with the font so that nothing is cut off
+// (the design sizes are the least they get), the value is shown one and a
+// half times as large as the keys, and the window stays on the screen.
+TEST_F(Sizes, EverythingFitsItsFontAndTheWindowTheScreen) {
+  for (const int Size : {9, 16, 28}) {
+    SCOPED_TRACE(Size);
+    Preferences().FontSize = Size;
+    Form().UpdatePreferences();
+    TDisplayLabel* Value = Form().ValueDisplay();
+    TDisplayLabel* Memory = Form().MemoryDisplay();
+    const QFont KeyFont = Form().MainPanel()->font();
+    EXPECT_DOUBLE_EQ(Value->font().pointSizeF(), KeyFont.pointSizeF() * 1.5);
+    EXPECT_GE(Value->contentsRect().height(), QFontMetrics(Value->font()).height());
+    EXPECT_GE(Memory->contentsRect().height(), QFontMetrics(Memory->font()).height());
+    QSpinBox* Spin = Form().DPSpin();
+    EXPECT_GE(Spin->height(), Spin->minimumSizeHint().height());
+    const QFontMetrics Metrics(KeyFont);
+    for (TKeyButton* Key : Form().MainPanel()->findChildren<TKeyButton*>()) {
+      EXPECT_GE(Key->height(), Metrics.height() + 4) << Key->objectName().toStdString();
+      if (Key->icon().isNull())
+        EXPECT_GE(Key->width(), Metrics.horizontalAdvance(Key->text()) + 4)
+            << Key->objectName().toStdString();
+    }
+    // The longest number that can be typed is shown whole.
+    Type(QStringLiteral("A") + QString(26, QLatin1Char('8')));
+    EXPECT_LE(QFontMetricsF(Value->ShownFont()).horizontalAdvance(Value->text()),
+              Value->contentsRect().width());
+    const QRect Screen = Form().screen()->availableGeometry();
+    EXPECT_LE(Form().frameGeometry().width(), Screen.width());
+    EXPECT_LE(Form().frameGeometry().height(), Screen.height());
+  }
+}
+
+}  // namespace

@@ -1,13 +1,22 @@
 // The message boxes, the default error display and closing rules.
 
+#include <QAction>
+#include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include "AppTest.h"
 #include "General.Application.h"
 #include "General.Dlg.ConfirmMsg.h"
 #include "General.Preferences.h"
+#include "Main.HelpKeys.h"
+#include "NVX.Calculator.Keys.h"
 #include "NVX.Exceptions.h"
+#include "Platform.Help.h"
+#include "Platform.HelpWindow.h"
 
 namespace {
 
@@ -121,6 +130,118 @@ TEST_F(Messages, HintsCanBeSwitchedOff) {
   EXPECT_TRUE(static_cast<QObject&>(Form()).eventFilter(Key, &Tip));
   Preferences().HintState = 1;
   EXPECT_FALSE(static_cast<QObject&>(Form()).eventFilter(Key, &Tip));
+}
+
+}  // namespace
+
+namespace {
+
+THelpWindow* OpenHelpWindow() {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (auto* Help = qobject_cast<THelpWindow*>(W); Help && Help->isVisible()) return Help;
+  return nullptr;
+}
+
+// Readme and What's New are the program's own files: they show in its help
+// window whether or not the desktop has a program for text files.
+TEST_F(Messages, ReadmeAndWhatsNewShowInTheHelpWindow) {
+  const struct {
+    const char* Item;
+    const char* File;
+  } Cases[] = {{"ReadmeItem", "Readme.txt"}, {"WhatsNewItem", "whatsnew.txt"}};
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.File);
+    QFile File(ProgramFilePath(QString::fromLatin1(C.File)));
+    if (!File.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no " << C.File << " beside the program";
+    const QString Text = QString::fromUtf8(File.readAll()).remove(QLatin1Char('\r'));
+    bool Boxed = false;
+    auto* Watch = new QTimer(qApp);
+    QObject::connect(Watch, &QTimer::timeout, [&Boxed] {
+      if (QWidget* Box = QApplication::activeModalWidget()) {
+        Boxed = true;
+        Box->close();
+      }
+    });
+    Watch->start(10);
+    Item(C.Item)->trigger();
+    QApplication::processEvents();
+    delete Watch;
+    EXPECT_FALSE(Boxed);
+    THelpWindow* Help = OpenHelpWindow();
+    ASSERT_NE(Help, nullptr);
+    EXPECT_EQ(Help->Browser()->toPlainText().trimmed(), Text.trimmed());
+    Help->close();
+    QApplication::processEvents();
+  }
+}
+
+// A text file shows as it is, markup and all; the help pages are reached
+// from there again; a file that cannot be read is reported.
+TEST_F(Messages, TextFilesShowAsPlainTextInTheHelpWindow) {
+  const QString Path = FFolders.Root.path() + QStringLiteral("/notes.txt");
+  const QString Text = QStringLiteral("Abacant notes\n<b>not markup</b> & more\n");
+  QFile File(Path);
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write(Text.toUtf8());
+  File.close();
+  ASSERT_TRUE(ShowHelpFile(Path, &Form()));
+  THelpWindow* Help = OpenHelpWindow();
+  ASSERT_NE(Help, nullptr);
+  EXPECT_EQ(Help->Browser()->toPlainText().trimmed(), Text.trimmed());
+  ShowHelpTopic(htMainWindow, &Form());
+  EXPECT_EQ(Help->CurrentPage(), HelpTopicUrl(htMainWindow));
+  EXPECT_FALSE(Help->Browser()->toPlainText().contains(QStringLiteral("not markup")));
+  Help->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(ShowHelpFile(FFolders.Root.path() + QStringLiteral("/missing.txt"), &Form()));
+  EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class HelpPages : public AppTest {};
+
+// The help's key table comes from the key table: every key the keyboard can
+// press is named, and nothing else.
+TEST_F(HelpPages, TheShortcutsPageNamesExactlyTheKeysThatExist) {
+  ShowHelpTopic(htKeyboardShortcuts, &Form());
+  THelpWindow* Help = OpenHelpWindow();
+  ASSERT_NE(Help, nullptr);
+  const QString Text = Help->Browser()->toPlainText();
+  EXPECT_FALSE(Text.contains(QStringLiteral("abacant:")));
+  // Every row says what its keys do.
+  EXPECT_FALSE(KeyboardShortcutsHtml().contains(QStringLiteral("<td></td>")));
+  for (const TNVXKeyDef& Def : CalculatorKeys())
+    for (const TNVXKeyStroke& Stroke : Def.Strokes)
+      if (Stroke.Key != 0) {
+        const auto Mods =
+            Stroke.Modifiers == Qt::KeyboardModifierMask ? Qt::NoModifier : Stroke.Modifiers;
+        const QString Name = QKeySequence(QKeyCombination(Mods, Qt::Key(Stroke.Key))).toString();
+        EXPECT_TRUE(Text.contains(Name)) << Name.toStdString();
+      }
+  // Keys that this version does not have are not offered.
+  for (const char* Missing : {"Alt+D", "F10"})
+    EXPECT_EQ(Text.contains(QString::fromLatin1(Missing)),
+              KeyOfStroke(
+                  QKeySequence::fromString(QString::fromLatin1(Missing))[0].key(),
+                  QKeySequence::fromString(QString::fromLatin1(Missing))[0].keyboardModifiers()) !=
+                  nullptr)
+        << Missing;
+  Help->close();
+}
+
+TEST_F(HelpPages, TheMainPageDescribesPrefixAndPostfixAndTheKeysAsTheyLook) {
+  ShowHelpTopic(htMainWindow, &Form());
+  THelpWindow* Help = OpenHelpWindow();
+  ASSERT_NE(Help, nullptr);
+  const QString Text = Help->Browser()->toPlainText();
+  EXPECT_TRUE(Text.contains(QStringLiteral("Prefix")));
+  EXPECT_TRUE(Text.contains(QStringLiteral("Postfix")));
+  EXPECT_FALSE(Text.contains(QStringLiteral("Fn key")));
+  EXPECT_FALSE(Text.contains(QStringLiteral("function keys work on the displayed value")));
+  Help->close();
 }
 
 }  // namespace

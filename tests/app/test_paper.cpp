@@ -38,9 +38,9 @@ TEST_F(Paper, StartsWithFillersStatusLinesAndDivider) {
   EXPECT_EQ(L.at(N - 3), QStringLiteral("Precedence is ON"));
   EXPECT_EQ(L.at(N - 2), QStringLiteral("Prefix Functions are ON"));
   EXPECT_FALSE(L.at(N - 1).isEmpty());
-  // Copy All gives the same, each line ended by CR LF.
+  // Copy All gives the same, each line ended as text lines end here.
   Press(Qt::Key_F4);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), L.join(QStringLiteral("\r\n")) + "\r\n");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), L.join(QLatin1Char('\n')) + '\n');
 }
 
 TEST_F(Paper, FillersScrollAwayThenTheListGrows) {
@@ -148,7 +148,7 @@ TEST_F(Paper, TransferWithoutSelectionDoesNothingAndDoubleClickTransfers) {
   EXPECT_EQ(Form().Equation(), QStringLiteral("42.0000"));
 }
 
-TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesCrLf) {
+TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesPlainLines) {
   Form().AddPaperLine(QStringLiteral("1 +"));
   Form().AddPaperLine(QStringLiteral("2"));
   const QString Target = FFolders.Root.path() + QStringLiteral("/saved.txt");
@@ -171,7 +171,7 @@ TEST_F(Paper, SaveOffersTheDefaultNameAndFolderAndWritesCrLf) {
   QFile File(Target);
   ASSERT_TRUE(File.open(QIODevice::ReadOnly));
   QByteArray Expected;
-  for (const QString& Line : Lines()) Expected += Line.toUtf8() + "\r\n";
+  for (const QString& Line : Lines()) Expected += Line.toUtf8() + '\n';
   EXPECT_EQ(File.readAll(), Expected);
 }
 
@@ -217,11 +217,92 @@ TEST_F(Paper, LayoutFollowsPaperLinesAndFont) {
   EXPECT_EQ(Item, Pixels + Pixels / 2);
   EXPECT_EQ(Form().PaperPanel()->height(), Item * 12 + Item / 2 + 6);
   EXPECT_EQ(Form().width(), 35 * 8 + 8);
-  EXPECT_EQ(Form().height(), Form().PaperPanel()->height() + 30 * 8 + 28 * 2 + 14);
+  EXPECT_GE(Form().height(), Form().PaperPanel()->height() + 30 * 8 + 28 * 2 + 14);
+  EXPECT_EQ(Form().height(), Form().PaperPanel()->height() + Form().MainPanel()->height());
   // Far too many lines for the screen: the window stays within it.
   Preferences().PaperLines = 100;
   Form().UpdatePreferences();
   EXPECT_LE(Form().frameGeometry().height(), Form().screen()->availableGeometry().height());
+}
+
+}  // namespace
+
+namespace {
+
+class KeptPaper : public AppTest {
+ protected:
+  // The lines of the tape a new start writes itself.
+  static int StartLines() { return 3; }
+};
+
+TEST_F(KeptPaper, TheTapeComesBackAboveTheStartupLines) {
+  Type(QStringLiteral("2+3="));
+  Form().AddPaperLine(QStringLiteral("a note"));
+  const QStringList Before = Lines();
+  QStringList Real = Before;
+  Real.removeAll(QString());
+  Restart();
+  const QStringList After = Lines();
+  // The old tape's real lines, then this start's status lines and divider.
+  ASSERT_EQ(After.size(), Real.size() + StartLines());
+  EXPECT_EQ(After.mid(0, Real.size()), Real);
+  EXPECT_EQ(After.mid(Real.size()), Before.mid(Before.size() - Real.size(), StartLines()));
+  EXPECT_EQ(Form().PaperTrailLB()->ItemIndex(), After.size() - 1);
+  // A second restart keeps both starts.
+  Restart();
+  EXPECT_EQ(Lines().mid(0, After.size()), After);
+}
+
+TEST_F(KeptPaper, ClearPaperEmptiesTheKeptTape) {
+  Type(QStringLiteral("7*6="));
+  Press(Qt::Key_F2);
+  Form().AddPaperLine(QStringLiteral("after the clear"));
+  Restart();
+  QStringList Real = Lines();
+  Real.removeAll(QString());
+  EXPECT_FALSE(Real.contains(QStringLiteral("42")));
+  EXPECT_EQ(Real.indexOf(QStringLiteral("after the clear")), 0);
+}
+
+TEST_F(KeptPaper, SwitchedOffEveryStartIsANewTape) {
+  Preferences().KeepPaperTrail = false;
+  Type(QStringLiteral("7*6="));
+  Restart();
+  EXPECT_FALSE(Preferences().KeepPaperTrail);
+  EXPECT_EQ(Lines().size(), Preferences().PaperLines);
+  EXPECT_EQ(Lines().mid(0, Preferences().PaperLines - StartLines()),
+            QStringList(Preferences().PaperLines - StartLines(), QString()));
+}
+
+}  // namespace
+
+namespace {
+
+// Adding many lines at once gives the tape that adding them one by one gives.
+TEST(PaperTrailList, AddLinesIsAddLineRepeated) {
+  const QStringList Empty2 = {QString(), QString()};
+  const struct {
+    QStringList Start, Added;
+  } Cases[] = {
+      {QStringList(5, QString()), {QStringLiteral("a"), QStringLiteral("b")}},
+      {QStringList(2, QString()),
+       {QStringLiteral("a"), QString(), QStringLiteral("b"), QStringLiteral("c")}},
+      {{QStringLiteral("x")}, Empty2},
+      {{}, {QString(), QString(), QStringLiteral("z")}},
+      {Empty2, {}},
+  };
+  for (const auto& C : Cases) {
+    TPaperTrailList One, Many;
+    for (TPaperTrailList* L : {&One, &Many}) {
+      L->ClearLines(0);
+      for (const QString& S : C.Start) L->AddLine(S);
+      if (C.Start.size() && C.Start.constFirst().isEmpty()) L->ClearLines(int(C.Start.size()));
+    }
+    for (const QString& S : C.Added) One.AddLine(S);
+    Many.AddLines(C.Added);
+    EXPECT_EQ(Many.Lines(), One.Lines()) << C.Added.join('|').toStdString();
+    EXPECT_EQ(Many.ItemIndex(), One.ItemIndex());
+  }
 }
 
 }  // namespace

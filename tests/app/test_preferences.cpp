@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTimer>
+#include <csignal>
+#include <utility>
 
 #include "AppTest.h"
 #include "General.DS.h"
@@ -37,10 +40,10 @@ TEST_F(Restarts, PreferencesHistoryAndMemoryComeBack) {
   EXPECT_EQ(Key("EqualsBtn")->PictureName(), QStringLiteral("Equals-red"));
   EXPECT_EQ(Key("AllClearBtn")->PictureName(), QStringLiteral("AllClear-red"));
   EXPECT_EQ(Key("ClearBtn")->PictureName(), QStringLiteral("Clear-red"));
-  // The tape is new: fillers, the chosen status lines, the divider.
+  // The kept tape, then the chosen status lines and the divider.
   const QStringList L = Lines();
-  const int N = Preferences().PaperLines;
-  ASSERT_EQ(L.size(), N);
+  const int N = int(L.size());
+  ASSERT_GE(N, Preferences().PaperLines);
   EXPECT_EQ(L.at(N - 3), QStringLiteral("Angle Mode: ") + Engine().GetAngleModeStr());
   EXPECT_EQ(L.at(N - 2), QStringLiteral("Binary % is OFF"));
   EXPECT_EQ(Form().Equation(), QString());
@@ -88,3 +91,29 @@ TEST_F(Restarts, TheEngineOutlivesTheWindowWithoutCallingIt) {
 }
 
 }  // namespace
+
+// Being terminated, interrupted or hung up is the desktop session's end: the
+// state is on disk before the program quits its event loop.
+TEST_F(Restarts, SessionEndSignalsSaveThenQuit) {
+  const std::pair<int, const char*> Cases[] = {
+      {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+  int Memory = 0;
+  for (const auto& [Signal, Name] : Cases) {
+    SCOPED_TRACE(Name);
+    Type(QStringLiteral("A%1").arg(++Memory));
+    Press(Qt::Key_F6);
+    Press(Qt::Key_F7);
+    QTimer::singleShot(0, [Signal = Signal] { std::raise(Signal); });
+    // A loop that the signal does not end gives up after five seconds.
+    QTimer GiveUp;
+    GiveUp.setSingleShot(true);
+    QObject::connect(&GiveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    GiveUp.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    // Read afresh: settings objects may hold an earlier reading of the file.
+    QFile File(FFolders.PreferenceFile());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(File.readAll()).contains(QStringLiteral("\nMemory=%1\n").arg(Memory)));
+  }
+}

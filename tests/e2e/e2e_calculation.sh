@@ -78,7 +78,8 @@ check "the trail holds the entry 12" grep -qE '(^|[^0-9.])12([^0-9.]|$)' <<<"$li
 check "the trail holds the operator +" grep -qF '+' <<<"$lines"
 check "the trail holds the entry 3" grep -qE '(^|[^0-9.])3([^0-9.]|$)' <<<"$lines"
 check "the trail ends with the result 15" grep -qE '(^|[^0-9.])15([^0-9.]|$)' <<<"$(tail -1 <<<"$lines")"
-check "Copy All ends each line with CR LF" grep -q $'\r$' "$work/trail.txt"
+no_cr() { ! grep -q $'\r' "$1"; }
+check "Copy All ends each line with a plain line feed" no_cr "$work/trail.txt"
 check "the program ended normally" grep -q 'exit status 0' "$work/exit.txt"
 
 prefs=$(find "$HOME" -name '*-calc.cfg' | head -1)

@@ -30,8 +30,8 @@ TEST(HostileNumbersTest, TheLargestValuesAreWrittenSoThatTheyReadBack) {
   const Extended Max = std::numeric_limits<Extended>::max();
   for (const Extended V : {Max, -Max}) {
     for (int Decimals = 0; Decimals <= 18; ++Decimals) {
-      const QString Exp = ExtendedToExpStr(V, Decimals, false, false, false, S);
-      const QString Fixed = ExtendedToFixedStr(V, Decimals, false, true, false, false, S);
+      const QString Exp = ExtendedToExpStr(V, Decimals, {}, S);
+      const QString Fixed = ExtendedToFixedStr(V, Decimals, {.TrimTrailingZeroes = true}, S);
       for (const QString& Text : {Exp, Fixed}) {
         Extended Back = 0;
         EXPECT_TRUE(TryTextToExtended(Text, S, Back)) << Text.toStdString();
@@ -44,12 +44,12 @@ TEST(HostileNumbersTest, TheLargestValuesAreWrittenSoThatTheyReadBack) {
   // The same near the top of the double range.
   const double DMax = std::numeric_limits<double>::max();
   for (int Decimals = 0; Decimals <= 15; ++Decimals) {
-    const QString Text = DoubleToExpStr(DMax, Decimals, false, false, false, S);
+    const QString Text = DoubleToExpStr(DMax, Decimals, {}, S);
     double Back = 0;
     EXPECT_TRUE(TryTextToDouble(Text, S, Back)) << Text.toStdString();
   }
   // Values below the top keep their usual rounding.
-  EXPECT_EQ(ExtendedToExpStr(1.25E4900L, 1, false, false, false, S), QStringLiteral("1.3E+4900"));
+  EXPECT_EQ(ExtendedToExpStr(1.25E4900L, 1, {}, S), QStringLiteral("1.3E+4900"));
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST(NumericReadersTest, ReadsWithFullPrecision) {
   // What the writer gives back reads as the same value.
   const Extended Values[] = {1.0L / 3.0L, 2.0L / 3.0L, 123456.789L, 1E-300L};
   for (Extended V : Values)
-    EXPECT_EQ(TextToExtended(ExtendedToExpStr(V, 30, false, false, false, S), S),
-              TextToExtended(ExtendedToExpStr(V, 17, false, false, false, S), S));
+    EXPECT_EQ(TextToExtended(ExtendedToExpStr(V, 30, {}, S), S),
+              TextToExtended(ExtendedToExpStr(V, 17, {}, S), S));
 }
 
 TEST(NumericReadersTest, SeparatorsComeFromTheSettings) {

@@ -61,7 +61,12 @@ TEST(NumericWritersTest, FixedFormRoundsTwiceAndSigns) {
   };
   const TFormatSettings S = UsSettings();
   for (const FixedCase& C : Cases) {
-    EXPECT_EQ(ExtendedToFixedStr(C.Value, C.Decimals, C.Blank, C.Trim, C.Brackets, C.Plus, S),
+    EXPECT_EQ(ExtendedToFixedStr(C.Value, C.Decimals,
+                                 {.BlankWhenZero = C.Blank,
+                                  .TrimTrailingZeroes = C.Trim,
+                                  .BracketsForNegative = C.Brackets,
+                                  .ShowPlusSign = C.Plus},
+                                 S),
               QString::fromLatin1(C.Expected))
         << static_cast<double>(C.Value) << " places " << C.Decimals;
   }
@@ -69,28 +74,25 @@ TEST(NumericWritersTest, FixedFormRoundsTwiceAndSigns) {
 
 TEST(NumericWritersTest, DoubleVariantUsesFifteenDigits) {
   const TFormatSettings S = UsSettings();
-  EXPECT_EQ(DoubleToFixedStr(0.1 + 0.2, 17, false, false, false, false, S), "0.30000000000000000");
-  EXPECT_EQ(DoubleToFixedStr(1.005, 2, false, false, false, false, S), "1.00");
-  EXPECT_EQ(DoubleToFixedStr(1E15, 2, false, true, false, false, S), "1E+15");
-  EXPECT_EQ(DoubleToFixedStr(999999999999999.0, 0, false, false, false, false, S),
-            "999999999999999");
-  EXPECT_EQ(DoubleToFixedStr(1E-260, 2, true, false, false, false, S), "");
-  EXPECT_EQ(DoubleToGroupedStr(-1234567.891, 2, false, false, true, false, false, S),
+  EXPECT_EQ(DoubleToFixedStr(0.1 + 0.2, 17, {}, S), "0.30000000000000000");
+  EXPECT_EQ(DoubleToFixedStr(1.005, 2, {}, S), "1.00");
+  EXPECT_EQ(DoubleToFixedStr(1E15, 2, {.TrimTrailingZeroes = true}, S), "1E+15");
+  EXPECT_EQ(DoubleToFixedStr(999999999999999.0, 0, {}, S), "999999999999999");
+  EXPECT_EQ(DoubleToFixedStr(1E-260, 2, {.BlankWhenZero = true}, S), "");
+  EXPECT_EQ(DoubleToGroupedStr(-1234567.891, 2, {.BracketsForNegative = true}, S),
             "(1,234,567.89)");
-  EXPECT_EQ(DoubleToExpStr(1.0 / 3.0, 30, false, false, false, S), "3.33333333333333E-1");
+  EXPECT_EQ(DoubleToExpStr(1.0 / 3.0, 30, {}, S), "3.33333333333333E-1");
 }
 
 TEST(NumericWritersTest, GroupedForm) {
   const TFormatSettings S = UsSettings();
-  EXPECT_EQ(ExtendedToGroupedStr(-1234.5L, 2, false, false, false, false, false, S), "-1,234.50");
-  EXPECT_EQ(ExtendedToGroupedStr(-1234.5L, 2, false, false, true, false, false, S), "(1,234.50)");
-  EXPECT_EQ(ExtendedToGroupedStr(1234.5L, 2, false, false, false, true, false, S), "+1,234.50");
-  EXPECT_EQ(ExtendedToGroupedStr(1234567.891L, 2, false, false, false, false, true, S),
-            "12,34,567.89");
-  EXPECT_EQ(ExtendedToGroupedStr(999.9996L, 3, false, false, false, false, false, S), "1,000.000");
-  EXPECT_EQ(ExtendedToGroupedStr(1E18L, 2, false, true, false, false, false, S), "1E+18");
-  EXPECT_EQ(ExtendedToGroupedStr(1234567.25L, 2, false, false, false, false, false, EuroSettings()),
-            "1.234.567,25");
+  EXPECT_EQ(ExtendedToGroupedStr(-1234.5L, 2, {}, S), "-1,234.50");
+  EXPECT_EQ(ExtendedToGroupedStr(-1234.5L, 2, {.BracketsForNegative = true}, S), "(1,234.50)");
+  EXPECT_EQ(ExtendedToGroupedStr(1234.5L, 2, {.ShowPlusSign = true}, S), "+1,234.50");
+  EXPECT_EQ(ExtendedToGroupedStr(1234567.891L, 2, {.LakhFormatting = true}, S), "12,34,567.89");
+  EXPECT_EQ(ExtendedToGroupedStr(999.9996L, 3, {}, S), "1,000.000");
+  EXPECT_EQ(ExtendedToGroupedStr(1E18L, 2, {.TrimTrailingZeroes = true}, S), "1E+18");
+  EXPECT_EQ(ExtendedToGroupedStr(1234567.25L, 2, {}, EuroSettings()), "1.234.567,25");
 }
 
 TEST(NumericWritersTest, ExponentForm) {
@@ -123,10 +125,13 @@ TEST(NumericWritersTest, ExponentForm) {
   };
   const TFormatSettings S = UsSettings();
   for (const Case& C : Cases)
-    EXPECT_EQ(ExtendedToExpStr(C.Value, C.Decimals, C.Blank, C.Trim, C.Plus, S),
-              QString::fromLatin1(C.Expected))
+    EXPECT_EQ(
+        ExtendedToExpStr(
+            C.Value, C.Decimals,
+            {.BlankWhenZero = C.Blank, .TrimTrailingZeroes = C.Trim, .ShowPlusSign = C.Plus}, S),
+        QString::fromLatin1(C.Expected))
         << C.Expected;
-  EXPECT_EQ(ExtendedToExpStr(123456.0L, 4, false, false, false, EuroSettings()), "1,2346E+5");
+  EXPECT_EQ(ExtendedToExpStr(123456.0L, 4, {}, EuroSettings()), "1,2346E+5");
 }
 
 TEST(NumericWritersTest, NonFiniteValuesGiveEmptyText) {
@@ -135,10 +140,10 @@ TEST(NumericWritersTest, NonFiniteValuesGiveEmptyText) {
                              -std::numeric_limits<Extended>::infinity(),
                              std::numeric_limits<Extended>::quiet_NaN()};
   for (Extended V : Values) {
-    EXPECT_EQ(ExtendedToFixedStr(V, 4, false, false, false, false, S), "");
-    EXPECT_EQ(ExtendedToGroupedStr(V, 4, false, false, false, false, true, S), "");
-    EXPECT_EQ(ExtendedToExpStr(V, 4, false, false, false, S), "");
-    EXPECT_EQ(DoubleToFixedStr(static_cast<double>(V), 4, false, false, false, false, S), "");
+    EXPECT_EQ(ExtendedToFixedStr(V, 4, {}, S), "");
+    EXPECT_EQ(ExtendedToGroupedStr(V, 4, {.LakhFormatting = true}, S), "");
+    EXPECT_EQ(ExtendedToExpStr(V, 4, {}, S), "");
+    EXPECT_EQ(DoubleToFixedStr(static_cast<double>(V), 4, {}, S), "");
   }
 }
 
@@ -146,11 +151,10 @@ TEST(NumericWritersTest, ExtremesDoNotOverrun) {
   const TFormatSettings S = UsSettings();
   const Extended Max = std::numeric_limits<Extended>::max();
   const Extended Denorm = std::numeric_limits<Extended>::denorm_min();
-  EXPECT_TRUE(ExtendedToFixedStr(Max, 255, false, false, false, false, S).endsWith("E+4932"));
-  EXPECT_EQ(ExtendedToFixedStr(Denorm, 255, false, false, false, false, S),
-            "0." + QString(255, '0'));
-  EXPECT_EQ(ExtendedToFixedStr(1E-10L, 18, false, false, false, false, S), "0.000000000100000000");
-  EXPECT_FALSE(ExtendedToExpStr(-Max, 255, false, false, true, S).isEmpty());
+  EXPECT_TRUE(ExtendedToFixedStr(Max, 255, {}, S).endsWith("E+4932"));
+  EXPECT_EQ(ExtendedToFixedStr(Denorm, 255, {}, S), "0." + QString(255, '0'));
+  EXPECT_EQ(ExtendedToFixedStr(1E-10L, 18, {}, S), "0.000000000100000000");
+  EXPECT_FALSE(ExtendedToExpStr(-Max, 255, {.ShowPlusSign = true}, S).isEmpty());
 }
 
 TEST(NumericWritersTest, GroupDigitsPlainAndLakh) {

@@ -77,14 +77,12 @@ TEST(SettingsInPlaceTest, WholeNumbersKeepEveryDigitAndRounding) {
   };
   for (const Case& C : Cases) {
     SCOPED_TRACE(static_cast<double>(C.Value));
-    EXPECT_EQ(ExtendedToGroupedStr(C.Value, C.Decimals, false, false, false, false, false, S),
-              C.Grouped);
-    EXPECT_EQ(ExtendedToExpStr(C.Value, C.Decimals, false, false, false, S), C.Exp);
+    EXPECT_EQ(ExtendedToGroupedStr(C.Value, C.Decimals, {}, S), C.Grouped);
+    EXPECT_EQ(ExtendedToExpStr(C.Value, C.Decimals, {}, S), C.Exp);
   }
   // Beyond the 15 digits of a double the integer part has no fixed form.
-  EXPECT_EQ(DoubleToFixedStr(1234567890123456.0, 0, false, false, false, false, S), "1.2E+15");
-  EXPECT_EQ(DoubleToFixedStr(123456789012345.0, 0, false, false, false, false, S),
-            "123456789012345");
+  EXPECT_EQ(DoubleToFixedStr(1234567890123456.0, 0, {}, S), "1.2E+15");
+  EXPECT_EQ(DoubleToFixedStr(123456789012345.0, 0, {}, S), "123456789012345");
 }
 
 }  // namespace

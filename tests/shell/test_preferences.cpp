@@ -76,6 +76,7 @@ TEST_F(PreferencesTest, FirstStartKeepsTheInitialValuesAndSavesEveryKeyInOrder) 
                            "PaperFont=Segoe UI\nPaperFontSize=9\nPaperLines=12\n"
                            "Margin Top=50\nMargin Bottom=50\nMargin Left=50\nStart Display=3\n"
                            "Use Tray Icon=0\nEsc as Exit=1\nAC Memory=0\nShow Calc Key=0\n"
+                "Keep Paper Trail=1\n"
                            "History Count=0\n"));
   // The file holds a proxy password: only its owner may read it.
   EXPECT_EQ(
@@ -124,6 +125,7 @@ TEST_F(PreferencesTest, SaveThenLoadRestoresEveryPreference) {
   P.EscAsExit = false;
   P.ACMemory = true;
   P.ShowCalcKey = 2;
+  P.KeepPaperTrail = false;
   const std::vector<Extended> History = {
       6.62607015E-34L, -1E4000L, 1.0L / 3.0L,          0,           1E-4900L, 42,
       -0.001L,         1E18L,    123456789.123456789L, -2.0L / 7.0L};
@@ -194,6 +196,7 @@ TEST_F(PreferencesTest, SaveThenLoadRestoresEveryPreference) {
   EXPECT_FALSE(Q.EscAsExit);
   EXPECT_TRUE(Q.ACMemory);
   EXPECT_EQ(Q.ShowCalcKey, 2);
+  EXPECT_FALSE(Q.KeepPaperTrail);
 
   TGeneralDM& DM = *L.DM;
   const TNVXColorSettings& C = DM.DefUICtrl().ColorSettings();
@@ -405,6 +408,7 @@ TEST_F(PreferencesTest, FactoryResetsAllButTheListedPreferences) {
   P.ReloadMemory = P.ACMemory = P.DivisionOptions = P.UseTrayIcon = true;
   P.EscAsExit = false;
   P.ShowCalcKey = P.SpecialColours = 2;
+  P.KeepPaperTrail = false;
   P.BrowserDefault = false;
   P.UpdateCheck = true;
   P.ProxyPort = 1;
@@ -477,6 +481,7 @@ TEST_F(PreferencesTest, FactoryResetsAllButTheListedPreferences) {
   EXPECT_TRUE(P.EscAsExit);
   EXPECT_EQ(P.ShowCalcKey, 0);
   EXPECT_EQ(P.SpecialColours, 0);
+  EXPECT_TRUE(P.KeepPaperTrail);
   EXPECT_TRUE(P.BrowserDefault);
   EXPECT_FALSE(P.UpdateCheck);
   EXPECT_EQ(P.ProxyPort, 8080);

@@ -1,5 +1,8 @@
 // The date and time edits: reading, writing, bounds and junk.
 
+#include <QApplication>
+#include <QClipboard>
+
 #include "NVX.Calendar.Tools.h"
 #include "NVX.Formatters.Date.h"
 #include "NVX.Formatters.Numeric.h"
@@ -38,7 +41,7 @@ TEST_F(DateEditTest, DateEditReadsAndWritesWholeDays) {
   EXPECT_EQ(E->text(), QStringLiteral("03/04/2021"));
   E->SetAsDateTime(Date(2021, 4, 3) + 0.75);
   EXPECT_EQ(E->AsDateTime(), Date(2021, 4, 3));
-  // Not a date: the documented 0.
+  // Not a date: the value reads as 0.
   TypeAndLeave(E, QStringLiteral("31/2/2021"));
   EXPECT_EQ(E->AsDateTime(), 0);
 }
@@ -77,6 +80,26 @@ TEST_F(DateEditTest, TimeBoundsDefaultToTheMorning) {
   E->BoundsChecking().SetActive(true);
   TypeAndLeave(E, QStringLiteral("15:00"));
   EXPECT_EQ(E->AsDateTime(), 0.5);
+}
+
+TEST_F(DateEditTest, PastedJunkReadsAsNoDateOrTime) {
+  auto* D = new TNVXDateEdit(&Window());
+  auto* T = new TNVXTimeEdit(&Window());
+  D->show();
+  T->show();
+  const QString Junk[] = {QString(1 << 20, QLatin1Char('7')), QStringLiteral("January BC//..,,"),
+                          QString(1 << 20, QLatin1Char(':'))};
+  for (const QString& J : Junk) {
+    QApplication::clipboard()->setText(J);
+    for (TNVXBaseEdit* E : {static_cast<TNVXBaseEdit*>(D), static_cast<TNVXBaseEdit*>(T)}) {
+      Enter(E);
+      QTest::keyClick(E, Qt::Key_V, Qt::ControlModifier);
+      Leave();
+      EXPECT_FALSE(E->IsNull());
+    }
+    EXPECT_EQ(D->AsDateTime(), 0);
+    EXPECT_EQ(T->AsDateTime(), 0);
+  }
 }
 
 TEST_F(DateEditTest, FormatterDateSettingsWriteTheText) {

@@ -164,6 +164,21 @@ TEST_F(DMSEditTest, AnAngleTooLargeIsAnErrorAndTheAngleStays) {
   EXPECT_EQ(FEdit->AsFloat(), 10);
 }
 
+TEST_F(DMSEditTest, PastedJunkLeavesADefinedAngle) {
+  FEdit->SetAllowAllChars(true);
+  const QString Junk[] = {QStringLiteral("deg min sec ''\"\"\u00B0"),
+                          QString(1 << 20, QLatin1Char('d')), QString(1 << 20, QLatin1Char(' '))};
+  for (const QString& J : Junk) {
+    FEdit->SetAsFloat(3);
+    QApplication::clipboard()->setText(J);
+    Enter(FEdit);
+    QTest::keyClick(FEdit, Qt::Key_V, Qt::ControlModifier);
+    Leave();
+    EXPECT_FALSE(FEdit->IsNull());
+    EXPECT_EQ(FEdit->AsFloat(), 0);
+  }
+}
+
 TEST_F(DMSEditTest, NegativeToggleAndDisallowedNegatives) {
   TNVXUICtrl UI;
   UI.InputSettings().SetNegativeToggle(true);

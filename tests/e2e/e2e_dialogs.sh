@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End to end: the tool dialogs from the keyboard in the real program under
+# Xvfb and openbox. Types 0.75, opens Fractions with F then I and confirms
+# with Enter; opens Hexadecimal with F then H and cancels with Esc; opens the
+# angle dialog with Alt+D, types 12 30 15 and confirms. The dialogs are found
+# by their titles. The paper trail is read back through Copy All (F4).
+# Usage: e2e_dialogs.sh PATH/TO/abacant
+set -uo pipefail
+program=${1:?usage: $0 PATH/TO/abacant}
+
+for tool in xvfb-run Xvfb xdotool xclip openbox; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed (scripts/deps.sh installs it)"
+    exit 0
+  fi
+done
+if [ ! -x "$program" ]; then
+  echo "FAILED: $program is not an executable"
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2
+openbox >/dev/null 2>&1 &
+wm=$!
+fail() {
+  echo "FAILED: $*"
+  xdotool keyup alt 2>/dev/null
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  kill "$wm" 2>/dev/null
+  exit 1
+}
+# Waits for a visible window of the program with this exact title.
+wait_title() {
+  local found=""
+  for _ in $(seq 1 100); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+sleep 0.5
+"$program" >"$work/program.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 300); do
+  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$work/program.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+sleep 0.5
+
+# Fractions: F then I, Enter.
+xdotool type --delay 60 '0.75'
+xdotool key --delay 100 f i
+dialog=$(wait_title 'Fractions Entry/Edit') || fail "the Fractions dialog did not open"
+sleep 0.3
+xdotool key Return
+wait_gone 'Fractions Entry/Edit' || fail "Enter did not close the Fractions dialog"
+sleep 0.3
+
+# Hexadecimal: F then H, Esc.
+xdotool key --delay 100 f h
+dialog=$(wait_title 'Hexadecimal Entry') || fail "the Hexadecimal dialog did not open"
+sleep 0.3
+xdotool key Escape
+wait_gone 'Hexadecimal Entry' || fail "Esc did not close the Hexadecimal dialog"
+sleep 0.3
+
+# Angles: Alt+D, type into the first field (its text is selected), Enter.
+xdotool key alt+d
+xdotool keyup alt
+dialog=$(wait_title 'Degree / Minute / Second Entry') || fail "the DMS dialog did not open"
+sleep 0.3
+xdotool type --delay 60 '12 30 15'
+xdotool key Return
+wait_gone 'Degree / Minute / Second Entry' || fail "Enter did not close the DMS dialog"
+sleep 0.3
+
+xdotool key F4
+sleep 0.5
+xclip -o -selection clipboard >"$work/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
+xdotool key ctrl+x
+for _ in $(seq 1 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  kill "$pid"
+  fail "the window did not close on Ctrl+X"
+fi
+wait "$pid"
+echo "exit status $?" >"$work/exit.txt"
+kill "$wm" 2>/dev/null
+INSIDE
+chmod +x "$work/inside.sh"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+
+status=0
+check() { # description, command...
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
+}
+trail=$(tr -d '\r' <"$work/trail.txt")
+echo "--- paper trail (Copy All) ---"
+grep -v '^$' <<<"$trail"
+echo "------------------------------"
+check "Transfer wrote the fraction line" grep -qF 'Fraction: 3/4' <<<"$trail"
+check "Esc wrote no hexadecimal line" bash -c '! grep -qF "Hex:" <<<"$0"' "$trail"
+check "the typed angle reached the trail" grep -qF "DMS: 12° 30' 15" <<<"$trail"
+check "the angle was entered in degrees" grep -qE '12\.504' <<<"$trail"
+check "the program ended normally" grep -q 'exit status 0' "$work/exit.txt"
+exit $status
