@@ -10,6 +10,7 @@
 void PrintLine(const QString& Line);
 // Prints "name: value".
 void PrintField(const QString& Name, const QString& Value);
+void PrintField(const char* Name, const QString& Value);
 // A value the way every command prints numbers (printf's %.21Lg).
 QString FormatValue(Extended Value);
 // Reports bad usage on standard error, on one line that points to --help,

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,12 +250,29 @@ class TCliCalculator {
   void PrintBlock() {
     TNVXCalcEngine& E = Engine();
     PrintField("display", E.GetDisplayStr());
-    PrintField("memory", E.GetMemoryContents());
+    PrintField("memory", MemoryText());
     PrintField("error", E.GetLastError());
     PrintField("value", FormatValue(E.AsFloat()));
   }
 
  private:
+  // The memory text changes only with the register or the places: lines
+  // that leave both alone reuse it instead of formatting it again.
+  const QString& MemoryText() {
+    TNVXCalcEngine& E = Engine();
+    const Extended M = E.Memory();
+    if (!FMemoryText || FMemoryText->Value != M ||
+        std::signbit(FMemoryText->Value) != std::signbit(M) ||
+        FMemoryText->Places != E.DecimalPlaces())
+      FMemoryText = {M, E.DecimalPlaces(), E.GetMemoryContents()};
+    return FMemoryText->Text;
+  }
+  struct TMemoryText {
+    Extended Value;
+    std::uint8_t Places;
+    QString Text;
+  };
+  std::optional<TMemoryText> FMemoryText;
   std::unique_ptr<TNVXFormatter> FFormatter;
   TNVXCalculator FCalculator;
 };

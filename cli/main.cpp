@@ -7,10 +7,14 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <unistd.h>
 
 #include "CliCommon.h"
 
 int main(int argc, char** argv) {
+  // Into a file or a pipe, output goes out in large blocks: thousands of
+  // result lines then cost a few writes instead of hundreds.
+  if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
   QStringList options, args;
   QString command;
   int i = 1;

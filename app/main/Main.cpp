@@ -24,6 +24,7 @@
 #include "General.Dlg.Msg.h"
 #include "General.PaperJournal.h"
 #include "General.Preferences.h"
+#include "General.StartTrace.h"
 #include "Main.HelpKeys.h"
 #include "Main.KeyButton.h"
 #include "Main.KeypadPanel.h"
@@ -91,8 +92,11 @@ void TMainForm::FormCreate() {
   FFirstActivation = false;
 
   FKeypad = new TKeypadPanel(this);
+  StartTrace("keypad, key pictures");
   FPaper = new TPaperPanel(this);
+  StartTrace("paper panel");
   CreateMenus();
+  StartTrace("menus");
   WirePanels();
 
   FSaveDialog = std::make_unique<QFileDialog>(this);
@@ -103,13 +107,16 @@ void TMainForm::FormCreate() {
   FSaveDialog->setNameFilter(QStringLiteral("Text File (*.txt)"));
   FSaveDialog->setOption(QFileDialog::DontUseNativeDialog, true);
   FSaveDialog->setWindowTitle(QStringLiteral("Save Paper Trail"));
+  StartTrace("save dialog");
 
   FHotKey = std::make_unique<TGlobalHotKey>();
   FHotKey->OnActivated = [this] { Guard([this] { ShowFromHotKey(); }); };
+  StartTrace("hot key object");
   FTrayIcon = std::make_unique<TTrayIcon>();
   FTrayIcon->SetHint(QStringLiteral("Abacant Scientific Calculator"));
   FTrayIcon->SetMenu(FTrayPM);
   FTrayIcon->OnRestore = [this] { Guard([this] { ShowFromHotKey(); }); };
+  StartTrace("tray object");
 
   // The help's table of keys is made from the key table.
   SetHelpPageInsert(QStringLiteral("keys"), KeyboardShortcutsHtml);
@@ -130,6 +137,7 @@ void TMainForm::FormCreate() {
 
   // A usable window before the first activation lays it out properly.
   UpdateLayout();
+  StartTrace("layout");
 }
 
 void TMainForm::WirePanels() {
@@ -177,6 +185,7 @@ void TMainForm::FormActivate() {
   if (!Documents.isEmpty() && !QFileInfo(Documents).isDir()) Documents = QDir::homePath();
   if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
   FSaveDialog->setDirectory(Documents);
+  StartTrace("activation: documents folder");
   // A clean engine, and the window listening to it.
   Engine().AllClear();
   Engine().SetGradMode(true);
@@ -190,6 +199,7 @@ void TMainForm::FormActivate() {
   // The saved preferences decide style, paper panel and position.
   Preferences().UseTrayIcon = false;
   LoadPreferences(FDM);
+  StartTrace("preference loading");
   // A settings file that could not be read is said once, when the window is up.
   if (const QString Message = FDM.StartupMessage(); !Message.isEmpty())
     QTimer::singleShot(0, this, [Message] {
@@ -198,12 +208,15 @@ void TMainForm::FormActivate() {
       });
     });
   UpdateStyle();
+  StartTrace("style, palettes");
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
   // The window shows what the preferences and the engine hold now.
   UpdateHotKey();
+  StartTrace("hot key");
   UpdateAngleButton();
   UpdatePreferences();
+  StartTrace("fonts, colours, layout, tray");
   // The window's place, once its size is known; again when the desktop
   // has drawn the frame, whose size counts for keeping the title bar on the
   // screen and for centring.
@@ -223,6 +236,7 @@ void TMainForm::FormActivate() {
   FKeypad->ShowValue(Engine().GetDisplayStr());
   FKeypad->ShowMemory(Engine().GetMemoryContents());
   FRoundDP = Engine().DecimalPlaces();
+  StartTrace("constants menu, displays");
   // A fresh trail that says how the calculator is set up.
   UpdateForm();
   FEquation.clear();
@@ -230,6 +244,7 @@ void TMainForm::FormActivate() {
   WriteStartupLines();
   Engine().PaperLine();
   QCoreApplication::processEvents();
+  StartTrace("start-up lines, pending events");
   // Come to the front once.
   if (!Preferences().StayOnTop) {
     raise();

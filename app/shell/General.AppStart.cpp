@@ -11,6 +11,7 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
+#include "General.StartTrace.h"
 #include "Main.h"
 #include "Platform.Activation.h"
 #include "Platform.CommandLine.h"
@@ -37,11 +38,13 @@ QString PreferenceLockFile(const TGeneralDMEnvironment& Environment) {
 }  // namespace
 
 int TAppStartup::Run(int& Argc, char** Argv) {
+  StartTrace("main (libraries loaded)");
   if (const std::optional<int> Status = HandleCommandLine(Argc, Argv)) return *Status;
   // The application object takes the launcher's startup id for the first
   // window; a start that only hands over to the running program ends it.
   const QByteArray StartupId = qgetenv("DESKTOP_STARTUP_ID");
   TAbacantApplication App(Argc, Argv);
+  StartTrace("application object (display)");
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   // The application's name is the window class the desktop entry names; the
   // desktop file name lets desktops group the window with its entry.
@@ -65,18 +68,23 @@ int TAppStartup::Run(int& Argc, char** Argv) {
       InfoMsg(QStringLiteral("Abacant is already running for this user on another display."));
       return 1;
   }
+  StartTrace("single-instance check");
   // Every window of the program carries the icon (task bar, Alt+Tab).
   QGuiApplication::setWindowIcon(AppIcon());
+  StartTrace("window icon");
 
   int ExitCode = 1;
   Guard([&] {
     auto DM = std::make_unique<TGeneralDM>(Environment);
     {
       auto Form = std::make_unique<TMainForm>(*DM);
+      StartTrace("main window built");
       TMainForm* Window = Form.get();
       Instance.OnActivate = [Window] { Guard([Window] { BringToFront(*Window); }); };
       CentreOnScreen(*Form);
+      StartTraceFirstPaint(*Form);
       Form->show();
+      StartTrace("show");
       ExitCode = QCoreApplication::exec();
       Instance.OnActivate = nullptr;
       // The window goes first: it saves the preferences.

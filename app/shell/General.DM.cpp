@@ -9,6 +9,7 @@
 #include "General.DS.h"
 #include "General.Preferences.h"
 #include "General.PaperJournal.h"
+#include "General.StartTrace.h"
 #include "NVX.Calculator.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.VCL.Folders.h"
@@ -39,12 +40,14 @@ TGeneralDM::TGeneralDM(const TGeneralDMEnvironment& Environment)
       FNVXCalculator(std::make_unique<TNVXCalculator>()),
       FStoreCtrl(std::make_unique<TNVXStoreCtrl>()),
       FHttpGet(std::make_unique<TUpdateCheck>()) {
+  StartTrace("library objects (dictionaries)");
   SetupDefaultFormatter(*FDefFormatter);
   SetupDefaultUICtrl(*FDefUICtrl);
   FNVXCalculator->SetFormatter(FDefFormatter.get());
   FStoreCtrl->SetStorageType(stBufferedIniFile);
   FStoreCtrl->SetStoreValue(false);
   DataModuleCreate(Environment);
+  StartTrace("data folder, custom constants");
 }
 
 TGeneralDM::~TGeneralDM() = default;

@@ -29,7 +29,32 @@ constexpr qsizetype MaxExpandedLength = qsizetype(1) << 25;
 constexpr qsizetype ShortEntryLength = 64;
 
 bool IsBlankOrControl(QChar C) {
-  return C.unicode() <= 32 || C.category() == QChar::Other_Control;
+  // The ASCII controls are 0 to 31 and 127; only other text asks the tables.
+  if (C.unicode() < 0x80) return C.unicode() <= 32 || C.unicode() == 0x7F;
+  return C.category() == QChar::Other_Control;
+}
+
+// The operators and brackets an expression may hold, each its own code.
+bool IsExpressionOperator(QChar C) {
+  switch (C.unicode()) {
+    case u'+':
+    case u'-':
+    case u'/':
+    case u'*':
+    case u'^':
+    case u'%':
+    case u'@':
+    case u'&':
+    case u'#':
+    case u'\\':
+    case u'|':
+    case u'(':
+    case u')':
+    case u'=':
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsAsciiDigit(QChar C) {
@@ -183,9 +208,9 @@ QString TNVXCalcEngine::SubstituteVariables(const QString& S) const {
 
 bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
                                        QString& UnknownWord) const {
-  const TFormatSettings Fmt = Settings();
-  const QChar DecimalSep = Fmt.DecimalSeparator;
-  const QChar ThousandSep = Fmt.ThousandSeparator;
+  // Only the two separators are needed: the whole record is not copied.
+  const QChar DecimalSep = Settings().DecimalSeparator;
+  const QChar ThousandSep = Settings().ThousandSeparator;
 
   qsizetype Begin = 0, End = S.size();
   while (Begin < End && IsBlankOrControl(S[Begin])) ++Begin;
@@ -198,7 +223,6 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
   Text.truncate(Keep);
   Text = SubstituteVariables(Text);
 
-  const QStringView Operators(u"+-/*^%@&#\\|()=");
   Codes.clear();
   Codes.reserve(Text.size());
   UnknownWord.clear();
@@ -208,7 +232,7 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
       FlushWord(Word, Codes, UnknownWord);
     } else if (C == ThousandSep) {
       // Dropped; does not end a word.
-    } else if (Operators.contains(C) || C == DecimalSep) {
+    } else if (IsExpressionOperator(C) || C == DecimalSep) {
       if (Word == QLatin1String("e") && (C == QLatin1Char('+') || C == QLatin1Char('-'))) {
         Codes += QChar(NVXCode::Exponent);
         Word.clear();
@@ -369,9 +393,10 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
   try {
     const TSettingsScope Scope(*this);
     FLastError.clear();
-    const TFormatSettings Fmt = Settings();
+    const QString Currency = Settings().CurrencyString;
+    const QChar DecimalSep = Settings().DecimalSeparator;
     QString Text = S;
-    if (!Fmt.CurrencyString.isEmpty()) Text.remove(Fmt.CurrencyString, Qt::CaseInsensitive);
+    if (!Currency.isEmpty()) Text.remove(Currency, Qt::CaseInsensitive);
 
     QString Codes, UnknownWord;
     if (!ExpressionToCodes(Text, Codes, UnknownWord)) {
@@ -385,7 +410,6 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
     }
 
     AllClear();
-    const QChar DecimalSep = Fmt.DecimalSeparator;
     for (qsizetype I = 0; I < Codes.size(); ++I) {
       const QChar C = Codes[I];
       if (IsEntryRunCode(C, DecimalSep))

@@ -151,8 +151,39 @@ QChar TNVXCalcEngine::ThousandSeparatorChar() const {
   return Settings().ThousandSeparator;
 }
 
+namespace {
+
+// The usual entry while typing, an optional minus and up to 18 plain digits,
+// read without the number reader: such a whole number is exact, so the
+// reader would give the same value. False for any other entry.
+bool ReadPlainEntry(const QString& Entry, const TFormatSettings& Settings, Extended& X) {
+  const auto IsDigit = [](QChar C) { return C.unicode() >= u'0' && C.unicode() <= u'9'; };
+  const qsizetype First = Entry.startsWith(QLatin1Char('-')) ? 1 : 0;
+  if (Entry.size() <= First || Entry.size() - First > 18 || IsDigit(Settings.DecimalSeparator) ||
+      IsDigit(Settings.ThousandSeparator))
+    return false;
+  std::uint64_t U = 0;
+  for (qsizetype I = First; I < Entry.size(); ++I) {
+    if (!IsDigit(Entry[I])) return false;
+    U = U * 10 + (Entry[I].unicode() - u'0');
+  }
+  X = First ? -static_cast<Extended>(U) : static_cast<Extended>(U);
+  return true;
+}
+
+// Whether an entry reads as zero, without failing on one beyond the range
+// (which is not zero).
+bool ReadsAsZero(const QString& Entry, const TFormatSettings& Settings) {
+  if (Extended X = 0; ReadPlainEntry(Entry, Settings, X)) return X == 0;
+  return TextToExtended(Entry, Settings) == 0 && !TextExceedsExtended(Entry, Settings);
+}
+
+}  // namespace
+
 Extended TNVXCalcEngine::EntryAsNumber() const {
   if (FValue.isEmpty()) return 0;
+  // A zero keeps the reader's own sign rules.
+  if (Extended Plain = 0; ReadPlainEntry(FValue, Settings(), Plain) && Plain != 0) return Plain;
   // The entry is typed with the formatter's separators, so it is read with them.
   const Extended X = TextToExtended(FValue, Settings());
   // A number beyond the range of the type is an overflow, as a result
@@ -160,16 +191,6 @@ Extended TNVXCalcEngine::EntryAsNumber() const {
   if (!std::isfinite(X) || (X == 0 && TextExceedsExtended(FValue, Settings()))) throw EOverflow();
   return X;
 }
-
-namespace {
-
-// Whether an entry reads as zero, without failing on one beyond the range
-// (which is not zero).
-bool ReadsAsZero(const QString& Entry, const TFormatSettings& Settings) {
-  return TextToExtended(Entry, Settings) == 0 && !TextExceedsExtended(Entry, Settings);
-}
-
-}  // namespace
 
 void TNVXCalcEngine::SetDisplay(const QString& S) {
   if (FFormatter && FFormatter->ShowThousands())
@@ -188,8 +209,7 @@ QString TNVXCalcEngine::FormatValue(Extended X) const {
   if (FFormatter) {
     // Number texts are never grouped here: the display step groups them, and
     // trail number lines and the memory text stay plain.
-    S = FFormatter->ExtendedToStr(X, FDecimalPlaces);
-    if (FFormatter->ShowThousands()) S = StripThousands(S, Settings());
+    S = FFormatter->ExtendedToUngroupedStr(X, FDecimalPlaces);
   } else {
     S = ExtendedToFixedStr(X, FDecimalPlaces);
   }

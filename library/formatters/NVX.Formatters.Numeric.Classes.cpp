@@ -238,6 +238,8 @@ QString TNVXFloatFormatter::ExtendedToStr(Extended Value) const {
 
 namespace {
 bool OutsideExtended(Extended M, double Min, double Max) {
+  // Well inside the range no tolerance can matter (the usual case).
+  if (M > 2.0L * Min && M < 0.5L * Max) return false;
   return M >= ExtendedZero &&
          (GreaterFloat(M, Max, ExtendedRangeEps) || LessFloat(M, Min, ExtendedRangeEps));
 }
@@ -256,7 +258,7 @@ TNVXNumberOptions TNVXFloatFormatter::WriteOptions() const {
 }
 
 template <class T>
-QString TNVXFloatFormatter::NumberToStr(T Value, int vDecimalPlaces) const {
+QString TNVXFloatFormatter::NumberToStr(T Value, int vDecimalPlaces, bool Grouped) const {
   try {
     std::optional<TFormatSettings> Buffer;
     const TFormatSettings& S = FormatSettingsRef(Buffer);
@@ -265,7 +267,7 @@ QString TNVXFloatFormatter::NumberToStr(T Value, int vDecimalPlaces) const {
                              : OutsideDouble(double(std::fabs(Value)), FSciMin, FSciMax);
     if (std::isfinite(Value) && FSciRange && Outside)
       return NumberToExpStr(Value, vDecimalPlaces, WriteOptions(), S);
-    if (ShowThousands()) return NumberToGroupedStr(Value, vDecimalPlaces, WriteOptions(), S);
+    if (Grouped) return NumberToGroupedStr(Value, vDecimalPlaces, WriteOptions(), S);
     return NumberToFixedStr(Value, vDecimalPlaces, WriteOptions(), S);
   } catch (const std::bad_alloc&) {
     throw;
@@ -275,7 +277,11 @@ QString TNVXFloatFormatter::NumberToStr(T Value, int vDecimalPlaces) const {
 }
 
 QString TNVXFloatFormatter::ExtendedToStr(Extended Value, int vDecimalPlaces) const {
-  return NumberToStr(Value, vDecimalPlaces);
+  return NumberToStr(Value, vDecimalPlaces, ShowThousands());
+}
+
+QString TNVXFloatFormatter::ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const {
+  return NumberToStr(Value, vDecimalPlaces, false);
 }
 
 QString TNVXFloatFormatter::ExtendedToSciStr(Extended Value) const {
@@ -309,7 +315,7 @@ QString TNVXFloatFormatter::DoubleToStr(double Value) const {
 }
 
 QString TNVXFloatFormatter::DoubleToStr(double Value, int vDecimalPlaces) const {
-  return NumberToStr(Value, vDecimalPlaces);
+  return NumberToStr(Value, vDecimalPlaces, ShowThousands());
 }
 
 Extended TNVXFloatFormatter::StrToExtended(const QString& ValueStr) const {

@@ -576,6 +576,11 @@ QString InsertThousands(const QString& Text, bool LakhFormatting) {
 }
 
 QString InsertThousands(const QString& Text, bool LakhFormatting, const TFormatSettings& Settings) {
+  // Up to three characters with no separator and no blank at either end are
+  // already what the steps below would give (the usual display while typing).
+  if (Text.size() <= 3 && !Text.contains(Settings.ThousandSeparator) &&
+      (Text.isEmpty() || (!Text.front().isSpace() && !Text.back().isSpace())))
+    return Text;
   QString T = StripThousands(Text, Settings);
   if (T.isEmpty()) return T;
   // Only the integer part of the mantissa is grouped: scanning starts left

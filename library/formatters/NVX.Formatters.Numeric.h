@@ -236,6 +236,8 @@ class TNVXFloatFormatter : public TNVXIntegerFormatter {
 
   QString ExtendedToStr(Extended Value) const;
   QString ExtendedToStr(Extended Value, int vDecimalPlaces) const;
+  // As ExtendedToStr, but never grouped into thousands.
+  QString ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const;
   QString ExtendedToSciStr(Extended Value) const;
   QString ExtendedToSciStr(Extended Value, int vDecimalPlaces) const;
   QString DoubleToStr(double Value) const;
@@ -250,9 +252,10 @@ class TNVXFloatFormatter : public TNVXIntegerFormatter {
  private:
   // The options every text of this formatter is written with.
   TNVXNumberOptions WriteOptions() const;
-  // Extended and double text alike, each with its own precision.
+  // Extended and double text alike, each with its own precision; grouped
+  // into thousands when Grouped.
   template <class T>
-  QString NumberToStr(T Value, int vDecimalPlaces) const;
+  QString NumberToStr(T Value, int vDecimalPlaces, bool Grouped) const;
 
   std::uint8_t FDecimalPlaces = 4;
   bool FTrimTrailingZeroes = false;
