@@ -4,6 +4,7 @@
 # closes the window with Ctrl+X and checks the preference file it wrote.
 # Usage: e2e_calculation.sh PATH/TO/abacant
 set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 
 for tool in xvfb-run Xvfb xdotool xclip; do
@@ -61,7 +62,7 @@ echo "exit status $?" >"$work/exit.txt"
 INSIDE
 chmod +x "$work/inside.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 status=0
 check() { # description, command...

@@ -6,6 +6,7 @@
 # by their titles. The paper trail is read back through Copy All (F4).
 # Usage: e2e_dialogs.sh PATH/TO/abacant
 set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 
 for tool in xvfb-run Xvfb xdotool xclip openbox; do
@@ -115,7 +116,7 @@ kill "$wm" 2>/dev/null
 INSIDE
 chmod +x "$work/inside.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 status=0
 check() { # description, command...

@@ -5,6 +5,7 @@
 # the paper trail back through Copy All (F4).
 # Usage: e2e_expression.sh PATH/TO/abacant
 set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 
 for tool in xvfb-run Xvfb xdotool xclip; do
@@ -108,7 +109,7 @@ exit 0
 INSIDE
 chmod +x "$work/inside.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 status=0
 check() { # description, command...

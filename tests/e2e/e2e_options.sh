@@ -6,6 +6,7 @@
 # file, tells the result and records the check.
 # Usage: e2e_options.sh PATH/TO/abacant
 set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 
 for tool in xvfb-run Xvfb xdotool openbox python3; do
@@ -96,7 +97,7 @@ exit 0
 INSIDE
 chmod +x "$work/inside.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" || exit 1
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 status=0
 check() { # description, command...

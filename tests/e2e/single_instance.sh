@@ -7,6 +7,7 @@
 # a start which hands over ends the launcher's startup feedback.
 # Usage: single_instance.sh PATH/TO/abacant
 set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 
 for tool in xvfb-run Xvfb xdotool openbox; do
@@ -130,7 +131,7 @@ chmod +x "$work/inside.sh"
 
 # A random first display number: other test runs on the machine may be
 # choosing one at the same moment.
-xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work"
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work"
 status=$?
 if [ $status -ne 0 ] && [ -s "$work/program.log" ]; then
   echo "--- program output ---"

@@ -6,6 +6,7 @@
 # start is centred within the available area.
 # Usage: window_position.sh PATH/TO/abacant
 set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 for tool in xvfb-run Xvfb xdotool xprop xwininfo openbox; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -136,9 +137,9 @@ INSIDE
 chmod +x "$work/inside.sh"
 
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$program" "$work" "$prefs" \
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" "$prefs" \
   restarts offscreen nomaximise || status=1
-xvfb-run -a -s "-screen 0 800x480x24" "$work/inside.sh" "$program" "$work" "$prefs" centred ||
+with_xvfb 800x480x24 "$work/inside.sh" "$program" "$work" "$prefs" centred ||
   status=1
 [ $status -eq 0 ] && echo "PASSED"
 exit $status
