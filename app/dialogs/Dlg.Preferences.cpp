@@ -24,6 +24,7 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "General.UpdateCheck.h"
 #include "NVX.Calculator.h"
@@ -504,7 +505,17 @@ QWidget* TPrefForm::CreatePaperPage() {
       QStringLiteral("If checked, then when <b>Memory</b><br>buttons are pushed the contents of "
                      "<br>the <b>Memory</b> will be displayed<br>with a <b>M:</b> prefix."),
       [&Calc](bool On) { Calc.CalcEngine()->SetMemoryHistory(On); });
-  for (QCheckBox* Box : {FPaperCB, FOperatorSameLineCB, FMemoryPaperCB}) Checks->addWidget(Box);
+  // Switched off, the kept copy is emptied now, not at the next line.
+  FKeepPaperCB = NewCheck(
+      Page, "KeepPaperCB", QStringLiteral("Keep Paper Trail?"),
+      QStringLiteral("If checked, then the <b>Paper Trail</b><br>is kept when the Calculator "
+                     "closes<br>and shown again at the next start."),
+      [&P, this](bool On) {
+        P.KeepPaperTrail = On;
+        DM().PaperJournal().SetEnabled(On);
+      });
+  for (QCheckBox* Box : {FPaperCB, FOperatorSameLineCB, FMemoryPaperCB, FKeepPaperCB})
+    Checks->addWidget(Box);
 
   auto* Startup = new QGroupBox(QStringLiteral("Display on Start Up"), Page);
   Startup->setObjectName(QStringLiteral("StartupCG"));
@@ -705,6 +716,7 @@ void TPrefForm::UpdateChanges() {
   FPaperCB->setChecked(P.PaperVisible);
   FOperatorSameLineCB->setChecked(Calc.OperatorSameLine());
   FMemoryPaperCB->setChecked(Calc.CalcEngine()->MemoryHistory());
+  FKeepPaperCB->setChecked(P.KeepPaperTrail);
   for (std::size_t Bit = 0; Bit < FStartupCG.size(); ++Bit)
     FStartupCG[Bit]->setChecked((P.StartDisplay >> Bit) & 1);
 

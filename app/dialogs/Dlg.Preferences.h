@@ -120,7 +120,8 @@ class TPrefForm : public TToolDialog {
   TPrefSpinEdit *FPaperFontSizeSE = nullptr, *FPaperHeightSE = nullptr,
                 *FPrinterFontSizeSE = nullptr;
   TPrefSpinEdit *FMarginTop = nullptr, *FMarginBottom = nullptr, *FMarginLeft = nullptr;
-  QCheckBox *FPaperCB = nullptr, *FOperatorSameLineCB = nullptr, *FMemoryPaperCB = nullptr;
+  QCheckBox *FPaperCB = nullptr, *FOperatorSameLineCB = nullptr, *FMemoryPaperCB = nullptr,
+            *FKeepPaperCB = nullptr;
   std::vector<QCheckBox*> FStartupCG;
   // Updates
   QCheckBox *FUpdateCheckCB = nullptr, *FUseBrowserCB = nullptr, *FUseProxyCB = nullptr;
