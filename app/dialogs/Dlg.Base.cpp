@@ -235,7 +235,8 @@ void TToolDialog::UpdatePreferences() {
 }
 
 void TToolDialog::HelpBtnClick() {
-  ShowHelpTopic(FHelpTopic, this);
+  // The button does what F1 does.
+  ShowContextHelp(this);
 }
 
 void TToolDialog::ExitBtnClick() {
