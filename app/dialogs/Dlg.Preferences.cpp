@@ -113,6 +113,17 @@ QCheckBox* TPrefForm::NewCheck(QWidget* Parent, const char* Name, const QString&
   return Box;
 }
 
+TColourCombo* TPrefForm::NewColourRow(QFormLayout* Form, QWidget* Page, const QString& Caption,
+                                      const char* Name, const char* PickName,
+                                      const QString& HintText, std::function<void(TColor)> Apply) {
+  TColourCombo* Combo = NewColour(Page, Name, PickName, HintText, std::move(Apply));
+  auto* Row = new QHBoxLayout;
+  Row->addWidget(Combo, 1);
+  Row->addWidget(Page->findChild<QToolButton*>(QString::fromLatin1(PickName)));
+  Form->addRow(Caption, Row);
+  return Combo;
+}
+
 QGroupBox* TPrefForm::NewRadioGroup(QWidget* Parent, const char* Name, const QString& Caption,
                                     const QStringList& Items, int Columns, const QString& HintText,
                                     QButtonGroup*& Group, std::function<void(int)> Apply) {
@@ -243,25 +254,18 @@ QWidget* TPrefForm::CreateGeneralPage() {
   FontRow->addWidget(FDefaultFCB, 1);
   FontRow->addWidget(FDefSizeSE);
   Right->addRow(QStringLiteral("Default Font"), FontRow);
-  const auto ColourRow = [&](const QString& Caption, TColourCombo*& Combo, const char* Name,
-                             const char* PickName, const QString& HintText,
-                             std::function<void(TColor)> Apply) {
-    Combo = NewColour(Page, Name, PickName, HintText, std::move(Apply));
-    auto* Row = new QHBoxLayout;
-    Row->addWidget(Combo, 1);
-    Row->addWidget(Page->findChild<QToolButton*>(QString::fromLatin1(PickName)));
-    Right->addRow(Caption, Row);
-  };
-  ColourRow(QStringLiteral("Read Only Colour"), FROCCB, "ROCCB", "PickROColourBtn",
-            QStringLiteral("Colour of Editable Control when <b>Read Only</b>."),
-            [&Colors](TColor C) { Colors.SetReadOnlyColor(C); });
-  ColourRow(QStringLiteral("Focus Colour"), FFocusCCB, "FocusCCB", "PickFocusColourBtn",
-            QStringLiteral("Colour of Editable Control when it has the <b>Focus</b>."),
-            [&Colors](TColor C) { Colors.SetFocusColor(C); });
-  ColourRow(QStringLiteral("Hot Colour"), FHotCCB, "HotCCB", "PickHotColourBtn",
-            QStringLiteral("Colour of Editable Control when the <b>Mouse Passes</b> over it, and "
-                           "it is not Read Only nor has the Focus."),
-            [&Colors](TColor C) { Colors.SetHotColor(C); });
+  FROCCB = NewColourRow(Right, Page, QStringLiteral("Read Only Colour"), "ROCCB", "PickROColourBtn",
+                        QStringLiteral("Colour of Editable Control when <b>Read Only</b>."),
+                        [&Colors](TColor C) { Colors.SetReadOnlyColor(C); });
+  FFocusCCB =
+      NewColourRow(Right, Page, QStringLiteral("Focus Colour"), "FocusCCB", "PickFocusColourBtn",
+                   QStringLiteral("Colour of Editable Control when it has the <b>Focus</b>."),
+                   [&Colors](TColor C) { Colors.SetFocusColor(C); });
+  FHotCCB = NewColourRow(
+      Right, Page, QStringLiteral("Hot Colour"), "HotCCB", "PickHotColourBtn",
+      QStringLiteral("Colour of Editable Control when the <b>Mouse Passes</b> over it, and "
+                     "it is not Read Only nor has the Focus."),
+      [&Colors](TColor C) { Colors.SetHotColor(C); });
   FHotTrackingCB =
       NewCheck(Page, "HotTrackingCB", QStringLiteral("Hot Tracking on Edit Controls?"),
                QStringLiteral("When Checked then controls indicate when the Mouse is Over them."),
@@ -422,21 +426,14 @@ QWidget* TPrefForm::CreatePaperPage() {
 
   auto* Form = new QFormLayout;
   Form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  const auto ColourRow = [&](const QString& Caption, TColourCombo*& Combo, const char* Name,
-                             const char* PickName, const QString& HintText,
-                             std::function<void(TColor)> Apply) {
-    Combo = NewColour(Page, Name, PickName, HintText, std::move(Apply));
-    auto* Row = new QHBoxLayout;
-    Row->addWidget(Combo, 1);
-    Row->addWidget(Page->findChild<QToolButton*>(QString::fromLatin1(PickName)));
-    Form->addRow(Caption, Row);
-  };
-  ColourRow(QStringLiteral("Paper Trail Colour"), FPaperCCB, "PaperCCB", "PickPaperColourBtn",
-            QStringLiteral("Background Colour of the Paper Trail."),
-            [&P](TColor C) { P.PaperColour = C; });
-  ColourRow(QStringLiteral("Paper Trail Font Colour"), FPaperFontCCB, "PaperFontCCB",
-            "PickPaperFontColourBtn", QStringLiteral("Font Colour of the Paper Trail"),
-            [&P](TColor C) { P.PaperFontColour = C; });
+  FPaperCCB =
+      NewColourRow(Form, Page, QStringLiteral("Paper Trail Colour"), "PaperCCB",
+                   "PickPaperColourBtn", QStringLiteral("Background Colour of the Paper Trail."),
+                   [&P](TColor C) { P.PaperColour = C; });
+  FPaperFontCCB =
+      NewColourRow(Form, Page, QStringLiteral("Paper Trail Font Colour"), "PaperFontCCB",
+                   "PickPaperFontColourBtn", QStringLiteral("Font Colour of the Paper Trail"),
+                   [&P](TColor C) { P.PaperFontColour = C; });
   const auto FontRow = [&](const QString& Caption, QWidget* Font, QWidget* Size) {
     auto* Row = new QHBoxLayout;
     Row->addWidget(Font, 1);
