@@ -235,7 +235,8 @@ void TToolDialog::UpdatePreferences() {
 }
 
 void TToolDialog::HelpBtnClick() {
-  ShowHelpTopic(FHelpTopic, this);
+  // The button does what F1 does.
+  ShowContextHelp(this);
 }
 
 void TToolDialog::ExitBtnClick() {
@@ -297,8 +298,10 @@ void TToolDialog::SetTabOrder() {
   // The value fields top to bottom, then the panel's other controls (the
   // choice of what to return), then the toolbar from left to right.
   std::vector<QWidget*> Fields, Others;
+  // Only widgets of this window: the list of a combo box is a window of
+  // its own, and Qt refuses a tab order across windows.
   for (QWidget* W : FMainPanel->findChildren<QWidget*>())
-    if (W->focusPolicy() & Qt::TabFocus)
+    if ((W->focusPolicy() & Qt::TabFocus) && W->window() == this)
       (qobject_cast<TNVXBaseEdit*>(W) ? Fields : Others).push_back(W);
   auto ByPlace = [](QWidget* A, QWidget* B) {
     const QPoint PA = A->mapTo(A->window(), QPoint(0, 0));

@@ -54,6 +54,11 @@ TBetweenDatesForm::TBetweenDatesForm(TGeneralDM& DM, QWidget* Parent)
   connect(FUnitGroup, &QButtonGroup::idClicked, this,
           [this](int) { Run([this] { ComputeDifference(); }); });
 
+  StartAtNow();
+  SetFirstField(FFromDate);
+}
+
+void TBetweenDatesForm::StartAtNow() {
   SetCompareType(ctDate);
   SetUnitType(tuDays);
   // Both points start at the same moment, so the first difference is 0.
@@ -64,7 +69,6 @@ TBetweenDatesForm::TBetweenDatesForm(TGeneralDM& DM, QWidget* Parent)
     Edit->SetAsDateTime(Now);
     Edit->DisplayText();
   }
-  SetFirstField(FFromDate);
 }
 
 QGroupBox* TBetweenDatesForm::NewGroup(const char* Name, const QString& Title,
@@ -116,15 +120,7 @@ void TBetweenDatesForm::ComputeDifference() {
 }
 
 void TBetweenDatesForm::ClearBtnClick() {
-  SetCompareType(ctDate);
-  SetUnitType(tuDays);
-  const double Now = SystemClock().Now();
-  for (TNVXDateTimeEdit* Edit :
-       {static_cast<TNVXDateTimeEdit*>(FFromDate), static_cast<TNVXDateTimeEdit*>(FFromTime),
-        static_cast<TNVXDateTimeEdit*>(FToDate), static_cast<TNVXDateTimeEdit*>(FToTime)}) {
-    Edit->SetAsDateTime(Now);
-    Edit->DisplayText();
-  }
+  StartAtNow();
   ComputeDifference();
   FFromDate->setFocus(Qt::OtherFocusReason);
 }

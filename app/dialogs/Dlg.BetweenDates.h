@@ -40,6 +40,8 @@ class TBetweenDatesForm : public TToolDialog {
   void UpdateLayout() override;
 
  private:
+  // Dates, days as the unit, and both points at the present moment.
+  void StartAtNow();
   QGroupBox* NewGroup(const char* Name, const QString& Title, const QStringList& Items,
                       QButtonGroup*& Group);
 

@@ -24,6 +24,7 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "General.UpdateCheck.h"
 #include "NVX.Calculator.h"
@@ -110,6 +111,17 @@ QCheckBox* TPrefForm::NewCheck(QWidget* Parent, const char* Name, const QString&
   connect(Box, &QCheckBox::toggled, this,
           [this, Apply = std::move(Apply)](bool On) { Change([&] { Apply(On); }); });
   return Box;
+}
+
+TColourCombo* TPrefForm::NewColourRow(QFormLayout* Form, QWidget* Page, const QString& Caption,
+                                      const char* Name, const char* PickName,
+                                      const QString& HintText, std::function<void(TColor)> Apply) {
+  TColourCombo* Combo = NewColour(Page, Name, PickName, HintText, std::move(Apply));
+  auto* Row = new QHBoxLayout;
+  Row->addWidget(Combo, 1);
+  Row->addWidget(Page->findChild<QToolButton*>(QString::fromLatin1(PickName)));
+  Form->addRow(Caption, Row);
+  return Combo;
 }
 
 QGroupBox* TPrefForm::NewRadioGroup(QWidget* Parent, const char* Name, const QString& Caption,
@@ -242,25 +254,18 @@ QWidget* TPrefForm::CreateGeneralPage() {
   FontRow->addWidget(FDefaultFCB, 1);
   FontRow->addWidget(FDefSizeSE);
   Right->addRow(QStringLiteral("Default Font"), FontRow);
-  const auto ColourRow = [&](const QString& Caption, TColourCombo*& Combo, const char* Name,
-                             const char* PickName, const QString& HintText,
-                             std::function<void(TColor)> Apply) {
-    Combo = NewColour(Page, Name, PickName, HintText, std::move(Apply));
-    auto* Row = new QHBoxLayout;
-    Row->addWidget(Combo, 1);
-    Row->addWidget(Page->findChild<QToolButton*>(QString::fromLatin1(PickName)));
-    Right->addRow(Caption, Row);
-  };
-  ColourRow(QStringLiteral("Read Only Colour"), FROCCB, "ROCCB", "PickROColourBtn",
-            QStringLiteral("Colour of Editable Control when <b>Read Only</b>."),
-            [&Colors](TColor C) { Colors.SetReadOnlyColor(C); });
-  ColourRow(QStringLiteral("Focus Colour"), FFocusCCB, "FocusCCB", "PickFocusColourBtn",
-            QStringLiteral("Colour of Editable Control when it has the <b>Focus</b>."),
-            [&Colors](TColor C) { Colors.SetFocusColor(C); });
-  ColourRow(QStringLiteral("Hot Colour"), FHotCCB, "HotCCB", "PickHotColourBtn",
-            QStringLiteral("Colour of Editable Control when the <b>Mouse Passes</b> over it, and "
-                           "it is not Read Only nor has the Focus."),
-            [&Colors](TColor C) { Colors.SetHotColor(C); });
+  FROCCB = NewColourRow(Right, Page, QStringLiteral("Read Only Colour"), "ROCCB", "PickROColourBtn",
+                        QStringLiteral("Colour of Editable Control when <b>Read Only</b>."),
+                        [&Colors](TColor C) { Colors.SetReadOnlyColor(C); });
+  FFocusCCB =
+      NewColourRow(Right, Page, QStringLiteral("Focus Colour"), "FocusCCB", "PickFocusColourBtn",
+                   QStringLiteral("Colour of Editable Control when it has the <b>Focus</b>."),
+                   [&Colors](TColor C) { Colors.SetFocusColor(C); });
+  FHotCCB = NewColourRow(
+      Right, Page, QStringLiteral("Hot Colour"), "HotCCB", "PickHotColourBtn",
+      QStringLiteral("Colour of Editable Control when the <b>Mouse Passes</b> over it, and "
+                     "it is not Read Only nor has the Focus."),
+      [&Colors](TColor C) { Colors.SetHotColor(C); });
   FHotTrackingCB =
       NewCheck(Page, "HotTrackingCB", QStringLiteral("Hot Tracking on Edit Controls?"),
                QStringLiteral("When Checked then controls indicate when the Mouse is Over them."),
@@ -421,21 +426,14 @@ QWidget* TPrefForm::CreatePaperPage() {
 
   auto* Form = new QFormLayout;
   Form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  const auto ColourRow = [&](const QString& Caption, TColourCombo*& Combo, const char* Name,
-                             const char* PickName, const QString& HintText,
-                             std::function<void(TColor)> Apply) {
-    Combo = NewColour(Page, Name, PickName, HintText, std::move(Apply));
-    auto* Row = new QHBoxLayout;
-    Row->addWidget(Combo, 1);
-    Row->addWidget(Page->findChild<QToolButton*>(QString::fromLatin1(PickName)));
-    Form->addRow(Caption, Row);
-  };
-  ColourRow(QStringLiteral("Paper Trail Colour"), FPaperCCB, "PaperCCB", "PickPaperColourBtn",
-            QStringLiteral("Background Colour of the Paper Trail."),
-            [&P](TColor C) { P.PaperColour = C; });
-  ColourRow(QStringLiteral("Paper Trail Font Colour"), FPaperFontCCB, "PaperFontCCB",
-            "PickPaperFontColourBtn", QStringLiteral("Font Colour of the Paper Trail"),
-            [&P](TColor C) { P.PaperFontColour = C; });
+  FPaperCCB =
+      NewColourRow(Form, Page, QStringLiteral("Paper Trail Colour"), "PaperCCB",
+                   "PickPaperColourBtn", QStringLiteral("Background Colour of the Paper Trail."),
+                   [&P](TColor C) { P.PaperColour = C; });
+  FPaperFontCCB =
+      NewColourRow(Form, Page, QStringLiteral("Paper Trail Font Colour"), "PaperFontCCB",
+                   "PickPaperFontColourBtn", QStringLiteral("Font Colour of the Paper Trail"),
+                   [&P](TColor C) { P.PaperFontColour = C; });
   const auto FontRow = [&](const QString& Caption, QWidget* Font, QWidget* Size) {
     auto* Row = new QHBoxLayout;
     Row->addWidget(Font, 1);
@@ -504,7 +502,17 @@ QWidget* TPrefForm::CreatePaperPage() {
       QStringLiteral("If checked, then when <b>Memory</b><br>buttons are pushed the contents of "
                      "<br>the <b>Memory</b> will be displayed<br>with a <b>M:</b> prefix."),
       [&Calc](bool On) { Calc.CalcEngine()->SetMemoryHistory(On); });
-  for (QCheckBox* Box : {FPaperCB, FOperatorSameLineCB, FMemoryPaperCB}) Checks->addWidget(Box);
+  // Switched off, the kept copy is emptied now, not at the next line.
+  FKeepPaperCB = NewCheck(
+      Page, "KeepPaperCB", QStringLiteral("Keep Paper Trail?"),
+      QStringLiteral("If checked, then the <b>Paper Trail</b><br>is kept when the Calculator "
+                     "closes<br>and shown again at the next start."),
+      [&P, this](bool On) {
+        P.KeepPaperTrail = On;
+        DM().PaperJournal().SetEnabled(On);
+      });
+  for (QCheckBox* Box : {FPaperCB, FOperatorSameLineCB, FMemoryPaperCB, FKeepPaperCB})
+    Checks->addWidget(Box);
 
   auto* Startup = new QGroupBox(QStringLiteral("Display on Start Up"), Page);
   Startup->setObjectName(QStringLiteral("StartupCG"));
@@ -705,6 +713,7 @@ void TPrefForm::UpdateChanges() {
   FPaperCB->setChecked(P.PaperVisible);
   FOperatorSameLineCB->setChecked(Calc.OperatorSameLine());
   FMemoryPaperCB->setChecked(Calc.CalcEngine()->MemoryHistory());
+  FKeepPaperCB->setChecked(P.KeepPaperTrail);
   for (std::size_t Bit = 0; Bit < FStartupCG.size(); ++Bit)
     FStartupCG[Bit]->setChecked((P.StartDisplay >> Bit) & 1);
 

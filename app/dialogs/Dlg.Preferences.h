@@ -17,6 +17,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QFontComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -73,6 +74,10 @@ class TPrefForm : public TToolDialog {
                            QButtonGroup*& Group, std::function<void(int)> Apply);
   TColourCombo* NewColour(QWidget* Parent, const char* Name, const char* PickName,
                           const QString& Hint, std::function<void(TColor)> Apply);
+  // A colour list with its "..." button beside it, as one row of Form.
+  TColourCombo* NewColourRow(QFormLayout* Form, QWidget* Page, const QString& Caption,
+                             const char* Name, const char* PickName, const QString& Hint,
+                             std::function<void(TColor)> Apply);
   QFontComboBox* NewFont(QWidget* Parent, const char* Name, const QString& Hint,
                          std::function<void(const QString&)> Apply);
   TPrefSpinEdit* NewSpin(QWidget* Parent, const char* Name, int Lo, int Hi, const QString& Hint,
@@ -120,7 +125,8 @@ class TPrefForm : public TToolDialog {
   TPrefSpinEdit *FPaperFontSizeSE = nullptr, *FPaperHeightSE = nullptr,
                 *FPrinterFontSizeSE = nullptr;
   TPrefSpinEdit *FMarginTop = nullptr, *FMarginBottom = nullptr, *FMarginLeft = nullptr;
-  QCheckBox *FPaperCB = nullptr, *FOperatorSameLineCB = nullptr, *FMemoryPaperCB = nullptr;
+  QCheckBox *FPaperCB = nullptr, *FOperatorSameLineCB = nullptr, *FMemoryPaperCB = nullptr,
+            *FKeepPaperCB = nullptr;
   std::vector<QCheckBox*> FStartupCG;
   // Updates
   QCheckBox *FUpdateCheckCB = nullptr, *FUseBrowserCB = nullptr, *FUseProxyCB = nullptr;

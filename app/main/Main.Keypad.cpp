@@ -256,8 +256,7 @@ void TMainForm::AboutBtnClick() {
 }
 
 void TMainForm::HelpBtnClick() {
-  ShowHelpTopic(HelpTopicOf(QApplication::focusWidget() ? QApplication::focusWidget() : this),
-                this);
+  ShowContextHelp(this);
 }
 
 void TMainForm::PrintBtnClick() {

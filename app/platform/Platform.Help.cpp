@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 #include <utility>
 
 #include "Platform.HelpWindow.h"
@@ -76,19 +77,28 @@ QUrl HelpTopicUrl(int Topic) {
 
 namespace {
 
-THelpWindow& HelpWindow(QWidget* Parent) {
+THelpWindow& HelpWindow() {
   // One help window for the program: find it among the windows rather than
   // keeping a pointer of our own.
   for (QWidget* W : QApplication::topLevelWidgets())
     if (auto* Help = qobject_cast<THelpWindow*>(W)) return *Help;
-  // Owned by the main window when there is one, so it goes with it.
-  auto* Window = new THelpWindow(Parent ? Parent->window() : nullptr);
+  // A window of its own, not a child of the window that asked: a dialog
+  // that asked must not take the help with it when it closes. It does not
+  // keep the program running on its own, and goes when the program ends.
+  auto* Window = new THelpWindow;
   Window->setAttribute(Qt::WA_DeleteOnClose);
+  Window->setAttribute(Qt::WA_QuitOnClose, false);
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, Window, [Window] { delete Window; });
   return *Window;
 }
 
-void BringToFront(THelpWindow& Window) {
+void BringToFront(THelpWindow& Window, QWidget* Asker) {
   Window.show();
+  // Standing above the window that asked keeps the help usable while that
+  // window is modal; the tie ends by itself when that window goes.
+  QWidget* Owner = Asker ? Asker->window() : nullptr;
+  if (Owner && Owner->windowHandle() && Window.windowHandle())
+    Window.windowHandle()->setTransientParent(Owner->windowHandle());
   Window.raise();
   Window.activateWindow();
 }
@@ -96,18 +106,24 @@ void BringToFront(THelpWindow& Window) {
 }  // namespace
 
 void ShowHelpTopic(int Topic, QWidget* Parent) {
-  THelpWindow& Window = HelpWindow(Parent);
+  THelpWindow& Window = HelpWindow();
   Window.ShowPage(HelpTopicUrl(Topic));
-  BringToFront(Window);
+  BringToFront(Window, Parent);
+}
+
+void ShowContextHelp(QWidget* Form) {
+  if (!Form) return;
+  QWidget* Focus = Form->window()->focusWidget();
+  ShowHelpTopic(HelpTopicOf(Focus ? Focus : Form), Form);
 }
 
 bool ShowHelpFile(const QString& FilePath, QWidget* Parent) {
   QFile File(FilePath);
   if (!QFileInfo(FilePath).isFile() || !File.open(QIODevice::ReadOnly)) return false;
   File.close();
-  THelpWindow& Window = HelpWindow(Parent);
+  THelpWindow& Window = HelpWindow();
   Window.ShowTextFile(FilePath);
-  BringToFront(Window);
+  BringToFront(Window, Parent);
   return true;
 }
 

@@ -33,8 +33,12 @@ bool HasHelpTopic(int Topic);
 // The page of a topic; a topic without a page gives the main window's page.
 QUrl HelpTopicUrl(int Topic);
 // Shows the help window of the program at a topic number. The window is
-// one per program and comes to the front when it is already open.
+// one per program and comes to the front when it is already open; it stays
+// above Parent's window while that is open and outlives it.
 void ShowHelpTopic(int Topic, QWidget* Parent = nullptr);
+// What F1 does in a window: the topic of its focused control (or of that
+// control's nearest parent with one), else of the window itself.
+void ShowContextHelp(QWidget* Form);
 // Shows a text file of the program ("Readme.txt", "whatsnew.txt") in the
 // help window, so it reads the same on every desktop; false when the file
 // cannot be read.

@@ -51,12 +51,7 @@ TNVXDMSAngleEdit::TNVXDMSAngleEdit(QWidget* Parent) : TNVXNumericEdit(Parent) {
 }
 
 void TNVXDMSAngleEdit::SectionChanged() {
-  if (FInSection) return;
-  UpdateSign();
-  if (FSection.IsNull() != IsNull())
-    SetNull(FSection.IsNull());
-  else
-    DisplayText();
+  if (!FInSection) FollowSection(FSection.IsNull(), FSection.Angle().Sign());
 }
 
 void TNVXDMSAngleEdit::SetDMSAngleType(TNVXDMSAngleType Value) {
@@ -69,11 +64,7 @@ void TNVXDMSAngleEdit::Change(const std::function<void(TNVXDMSAngle&)>& Fn) {
   TNVXDMSAngle A = FSection.Angle();
   Fn(A);
   FSection.Angle() = A;
-  UpdateSign();
-  if (IsNull())
-    SetNull(false);
-  else
-    DisplayText();
+  ShowWritten(FSection.Angle().Sign());
 }
 
 Extended TNVXDMSAngleEdit::AsFloat() const {

@@ -43,12 +43,7 @@ TNVXFractionEdit::TNVXFractionEdit(QWidget* Parent) : TNVXNumericEdit(Parent) {
 }
 
 void TNVXFractionEdit::SectionChanged() {
-  if (FInSection) return;
-  UpdateSign();
-  if (FSection.IsNull() != IsNull())
-    SetNull(FSection.IsNull());
-  else
-    DisplayText();
+  if (!FInSection) FollowSection(FSection.IsNull(), FSection.Fraction().Sign());
 }
 
 void TNVXFractionEdit::SetFractionType(TNVXFractionType Value) {
@@ -72,11 +67,7 @@ void TNVXFractionEdit::SetAsFloat(Extended Value) {
   TNVXFraction F = FSection.Fraction();
   F.SetAsFloat(Value);  // may refuse: nothing has changed then
   FSection.Fraction() = F;
-  UpdateSign();
-  if (IsNull())
-    SetNull(false);
-  else
-    DisplayText();
+  ShowWritten(FSection.Fraction().Sign());
 }
 
 TNVXFraction TNVXFractionEdit::AsFraction() const {
@@ -93,11 +84,7 @@ void TNVXFractionEdit::SetAsFraction(const TNVXFraction& Value) {
   FSection.SetDenominator(Value.Denominator());
   FSection.SetNumerator(Value.Numerator());
   FInSection = false;
-  UpdateSign();
-  if (IsNull())
-    SetNull(false);
-  else
-    DisplayText();
+  ShowWritten(FSection.Fraction().Sign());
 }
 
 Nullable<Extended> TNVXFractionEdit::AsNullable() const {

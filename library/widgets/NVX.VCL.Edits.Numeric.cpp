@@ -38,6 +38,22 @@ bool TNVXNumericEdit::IsValidChar(QChar Ch) const {
   return Input().AllowThousandsSeparators() && Ch == ThousandSeparator();
 }
 
+void TNVXNumericEdit::FollowSection(bool SectionNull, int Sign) {
+  SetSign(Sign);
+  if (SectionNull != IsNull())
+    SetNull(SectionNull);
+  else
+    DisplayText();
+}
+
+void TNVXNumericEdit::ShowWritten(int Sign) {
+  SetSign(Sign);
+  if (IsNull())
+    SetNull(false);
+  else
+    DisplayText();
+}
+
 const TNVXIntegerFormatter* TNVXNumericEdit::IntegerFormatter() const {
   if (Formatter() && Formatter()->IntegerSettings().Active())
     return &Formatter()->IntegerSettings().IntegerFormatter();

@@ -37,6 +37,12 @@ class TNVXNumericEdit : public TNVXBaseEdit {
   // The integer formatter when the formatter's integer settings are active.
   const class TNVXIntegerFormatter* IntegerFormatter() const;
   const class TNVXFloatFormatter* FloatFormatter() const;
+  // For the edits whose value lives in a section that others may change
+  // (fraction, angle). FollowSection: the section changed from outside;
+  // ShowWritten: the edit itself has just written a value there. Sign is
+  // the sign of the value now held.
+  void FollowSection(bool SectionNull, int Sign);
+  void ShowWritten(int Sign);
 
  private:
   bool FAllowNegatives = true;

@@ -98,7 +98,8 @@ TEST_F(PlatformHelp, ShowHelpTopicOpensOneWindowAtTheTopic) {
   // An unknown topic still shows a page.
   ShowHelpTopic(424242, &Owner);
   EXPECT_EQ(Window->CurrentPage(), HelpTopicUrl(htMainWindow));
-  // The window goes with its owner.
+  // The window is not a child of the one that asked, so it outlives it.
+  EXPECT_EQ(Window->parentWidget(), nullptr);
 }
 
 TEST_F(PlatformHelp, TopicsOfWidgetsComeFromTheNearestParent) {

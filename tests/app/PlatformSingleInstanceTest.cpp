@@ -69,7 +69,7 @@ TEST_F(PlatformSingleInstance, OnlyAnActivationRequestActivates) {
   EXPECT_TRUE(ProcessEventsUntil([&] { return Activations == 1; }));
 
   for (const QByteArray& Junk : {QByteArray("raise\n"), QByteArray("activate now please\n"),
-                                QByteArray("activate \x01\n"), QByteArray(5000, 'a')}) {
+                                 QByteArray("activate \x01\n"), QByteArray(5000, 'a')}) {
     QLocalSocket Socket;
     Socket.connectToServer(Server());
     ASSERT_TRUE(Socket.waitForConnected(1000));

@@ -1,5 +1,6 @@
 // The pattern every tool dialog shares, on a small dialog of two edits.
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -12,6 +13,7 @@
 #include "NVX.VCL.Edits.Labeled.h"
 #include "NVX.VCL.Edits.h"
 #include "Platform.Help.h"
+#include "Platform.HelpWindow.h"
 
 namespace {
 
@@ -187,6 +189,57 @@ TEST_F(DialogBaseTest, TheMainWindowGetsItsEnterBackWhenTheDialogGoes) {
 
 TEST_F(DialogBaseTest, HelpOpensTheDialogsTopic) {
   EXPECT_EQ(HelpTopicOf(std::make_unique<TTwoFieldForm>(*FDM, FForm.get()).get()), htFractions);
+}
+
+THelpWindow* OpenHelpWindow() {
+  for (QWidget* W : QApplication::topLevelWidgets())
+    if (auto* Help = qobject_cast<THelpWindow*>(W); Help && Help->isVisible()) return Help;
+  return nullptr;
+}
+
+TEST_F(DialogBaseTest, HelpAndF1ShowTheTopicOfTheFocusedControl) {
+  Run([](TTwoFieldForm& D) {
+    SetHelpTopic(D.Second, htRound);
+    D.First->setFocus();
+    Key(&D, Qt::Key_F1);
+    ASSERT_NE(OpenHelpWindow(), nullptr);
+    EXPECT_EQ(OpenHelpWindow()->CurrentPage(), HelpTopicUrl(htFractions));
+    D.activateWindow();
+    D.Second->setFocus();
+    D.HelpBtn()->click();
+    EXPECT_EQ(OpenHelpWindow()->CurrentPage(), HelpTopicUrl(htRound));
+    D.activateWindow();
+    D.Second->setFocus();
+    Key(&D, Qt::Key_F1);
+    EXPECT_EQ(OpenHelpWindow()->CurrentPage(), HelpTopicUrl(htRound));
+  });
+}
+
+TEST_F(DialogBaseTest, HelpAnswersWhileTheDialogIsOpenAndStaysWhenItCloses) {
+  QPointer<THelpWindow> Help;
+  Run([&Help](TTwoFieldForm& D) {
+    D.HelpBtn()->click();
+    Help = OpenHelpWindow();
+    ASSERT_FALSE(Help.isNull());
+    // The modal dialog does not shut the help off from the mouse.
+    QToolButton* Contents = nullptr;
+    for (auto* B : Help->findChildren<QToolButton*>())
+      if (B->defaultAction() && B->defaultAction()->text() == QStringLiteral("&Contents"))
+        Contents = B;
+    ASSERT_NE(Contents, nullptr);
+    // Through the window, as the desktop delivers it, so that a window the
+    // dialog blocks would not see it.
+    QTest::mouseClick(Help->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      Contents->mapTo(Help.data(), Contents->rect().center()));
+    EXPECT_TRUE(Help->CurrentPage().path().endsWith(QStringLiteral("/index.html")))
+        << Help->CurrentPage().toString().toStdString();
+    D.reject();
+  });
+  FDialog.reset();
+  QApplication::processEvents();
+  ASSERT_FALSE(Help.isNull());
+  EXPECT_TRUE(Help->isVisible());
+  delete Help.data();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include "Dlg.Preferences.h"
 #include "General.DS.h"
 #include "General.Dlg.Msg.h"
+#include "General.PaperJournal.h"
 #include "General.Preferences.h"
 #include "General.UpdateCheck.h"
 #include "Main.KeyButton.h"
@@ -114,6 +116,7 @@ TEST_F(PrefDialog, EachCheckBoxChangesItsPreferenceAtOnce) {
       {"PaperCB", [&] { return P.PaperVisible; }},
       {"OperatorSameLineCB", [&] { return Calc.OperatorSameLine(); }},
       {"MemoryPaperCB", [&] { return Calc.CalcEngine()->MemoryHistory(); }},
+      {"KeepPaperCB", [&] { return P.KeepPaperTrail; }},
       {"UpdateCheckCB", [&] { return P.UpdateCheck; }},
       {"UseBrowserCB", [&] { return P.BrowserDefault; }},
   };
@@ -129,6 +132,20 @@ TEST_F(PrefDialog, EachCheckBoxChangesItsPreferenceAtOnce) {
     Box->click();
     EXPECT_EQ(Box->isChecked(), C.Value());
   }
+}
+
+TEST_F(PrefDialog, UntickingKeepPaperTrailEmptiesTheKeptTapeAtOnce) {
+  TPaperJournal& Journal = FDM->PaperJournal();
+  Journal.Load();
+  Journal.Append(QStringLiteral("42"));
+  ASSERT_GT(QFileInfo(Journal.FileName()).size(), 0);
+  QCheckBox* Box = Get<QCheckBox>("KeepPaperCB");
+  ASSERT_TRUE(Box->isChecked());
+  Box->click();
+  EXPECT_FALSE(Journal.Enabled());
+  EXPECT_EQ(QFileInfo(Journal.FileName()).size(), 0);
+  Box->click();
+  EXPECT_TRUE(Journal.Enabled());
 }
 
 TEST_F(PrefDialog, ChoicesAndStartUpBitsChangeTheirPreferences) {

@@ -347,7 +347,9 @@ TEST_F(ToolDialogTest, RoundPreviewsAndReturnsThePlaces) {
     EXPECT_TRUE(ShowRoundDialog(*FDM, FForm.get(), V, Places));
     EXPECT_EQ(Places, C.Returned);
     EXPECT_EQ(Preview, QString::fromLatin1(C.Preview)) << C.Places;
-    if (C.Returned >= 0) EXPECT_EQ(V, 123.456L);
+    if (C.Returned >= 0) {
+      EXPECT_EQ(V, 123.456L);
+    }
   }
 }
 

@@ -9,8 +9,13 @@
 #include "Dlg.BetweenDates.h"
 #include "Dlg.Comments.h"
 #include "Dlg.CustomConstants.h"
+#include "Dlg.DMS.h"
 #include "Dlg.DescStats.h"
 #include "Dlg.Expressions.h"
+#include "Dlg.Fractions.h"
+#include "Dlg.Hexadecimal.h"
+#include "Dlg.Preferences.h"
+#include "Dlg.Round.h"
 #include "General.Preferences.h"
 #include "NVX.Math.DescStats.h"
 #include "Platform.Help.h"
@@ -58,6 +63,38 @@ TEST_F(ToolDialogs, ControlsStayInsideTheirPanelAtAnyFontSize) {
             << W->height() << " in " << Panel.width() << "x" << Panel.height();
       }
     }
+  }
+}
+
+// Qt's warnings while a dialog opens (a tab order across windows, say)
+// point at faults of the dialog.
+QStringList& QtWarnings() {
+  static QStringList Messages;
+  return Messages;
+}
+
+void CollectWarning(QtMsgType Type, const QMessageLogContext&, const QString& Text) {
+  // The offscreen platform says what it cannot do; that is no fault here.
+  if (Text.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (Type != QtDebugMsg && Type != QtInfoMsg) QtWarnings().append(Text);
+}
+
+TEST_F(ToolDialogs, EachOpensWithoutAQtWarning) {
+  std::vector<std::unique_ptr<TToolDialog>> All = Dialogs();
+  All.push_back(std::make_unique<TFractionsForm>(*FDM, FForm.get()));
+  All.push_back(std::make_unique<THexadecimalForm>(*FDM, FForm.get()));
+  All.push_back(std::make_unique<TDMSForm>(*FDM, FForm.get()));
+  All.push_back(std::make_unique<TRoundForm>(*FDM, FForm.get()));
+  All.push_back(std::make_unique<TPrefForm>(*FDM, FForm.get()));
+  for (const auto& Dialog : All) {
+    QtWarnings().clear();
+    const QtMessageHandler Previous = qInstallMessageHandler(CollectWarning);
+    Dialog->show();
+    QApplication::processEvents();
+    Dialog->hide();
+    qInstallMessageHandler(Previous);
+    EXPECT_TRUE(QtWarnings().isEmpty()) << Dialog->windowTitle().toStdString() << ": "
+                                        << QtWarnings().join(QLatin1Char('\n')).toStdString();
   }
 }
 

@@ -9,23 +9,11 @@ set -uo pipefail
 . "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
 
-for tool in xvfb-run Xvfb xdotool openbox python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed"
-    exit 0
-  fi
-done
-if [ ! -x "$program" ]; then
-  echo "FAILED: $program is not an executable"
-  exit 1
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/site/abacant" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
+require_tools xvfb-run Xvfb xdotool openbox python3
+require_program "$program"
+temp_home
+mkdir -p "$work/site/abacant"
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY
 printf 'Abacant v10.3\r\n' >"$work/site/abacant/abacantver.txt"
 
 # The part that runs inside the X server.

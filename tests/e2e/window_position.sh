@@ -8,20 +8,9 @@
 set -uo pipefail
 . "$(dirname "$0")/with_xvfb.sh"
 program=${1:?usage: $0 PATH/TO/abacant}
-for tool in xvfb-run Xvfb xdotool xprop xwininfo openbox; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is not installed (scripts/deps.sh installs it)"
-    exit 0
-  fi
-done
-[ -x "$program" ] || { echo "FAILED: $program is not an executable"; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+require_tools xvfb-run Xvfb xdotool xprop xwininfo openbox
+require_program "$program"
+temp_home
 prefs="$XDG_CONFIG_HOME/Abacants/$(id -un)-calc.cfg"
 
 cat >"$work/inside.sh" <<'INSIDE'

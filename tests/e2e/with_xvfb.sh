@@ -22,3 +22,32 @@ with_xvfb() {
   echo "Xvfb did not start" >&2
   return $rc
 }
+
+# require_tools TOOL...: ends the test as skipped when a tool is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is not installed (scripts/deps.sh installs it)"
+      exit 0
+    fi
+  done
+}
+
+# require_program PATH: ends the test as failed when PATH cannot be run.
+require_program() {
+  [ -x "$1" ] || { echo "FAILED: $1 is not an executable"; exit 1; }
+}
+
+# temp_home: sets work to a fresh folder, removed on exit, that holds HOME
+# and the desktop's per-user folders, so a run never sees the user's own
+# settings; the platform is the X server's, whatever the caller had set.
+temp_home() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
+  export XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM
+}

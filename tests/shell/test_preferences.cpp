@@ -76,7 +76,7 @@ TEST_F(PreferencesTest, FirstStartKeepsTheInitialValuesAndSavesEveryKeyInOrder) 
                            "PaperFont=Segoe UI\nPaperFontSize=9\nPaperLines=12\n"
                            "Margin Top=50\nMargin Bottom=50\nMargin Left=50\nStart Display=3\n"
                            "Use Tray Icon=0\nEsc as Exit=1\nAC Memory=0\nShow Calc Key=0\n"
-                "Keep Paper Trail=1\n"
+                           "Keep Paper Trail=1\n"
                            "History Count=0\n"));
   // The file holds a proxy password: only its owner may read it.
   EXPECT_EQ(
