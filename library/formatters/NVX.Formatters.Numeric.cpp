@@ -16,6 +16,7 @@
 
 #include <QVarLengthArray>
 
+#include "NVX.Formatters.Decimal.h"
 #include "NVX.Formatters.Numeric.h"
 
 namespace {
@@ -35,41 +36,8 @@ constexpr int MaxDecimals = 18;
 // from building a huge text.
 constexpr int MaxZeroDecimals = 255;
 
-// A positive magnitude as decimal digits: Digits[0] stands at 10^Exp.
-struct TDecimal {
-  char Digits[24];
-  int Count = 0;
-  int Exp = 0;
-};
-
-// At most 18 significant digits, rounded to nearest with ties to even (the C
-// library rounds the exact binary value correctly in the current mode).
-void ToDecimal(long double M, TDecimal& D) {
-  // Whole numbers below 10^18 are exact in both precisions: their digits
-  // need no rounding, so the C library is not needed (the usual case).
-  if (M >= 0 && M < 1E18L && M == std::trunc(M)) {
-    std::uint64_t U = static_cast<std::uint64_t>(M);
-    char Rev[20];
-    int N = 0;
-    do {
-      Rev[N++] = static_cast<char>('0' + U % 10);
-      U /= 10;
-    } while (U != 0);
-    D.Exp = N - 1;
-    D.Count = 18;
-    for (int I = 0; I < 18; ++I) D.Digits[I] = I < N ? Rev[N - 1 - I] : '0';
-    return;
-  }
-  char Buf[64];
-  const int N = std::snprintf(Buf, sizeof Buf, "%.17Le", M);
-  D.Count = 0;
-  D.Exp = 0;
-  if (N <= 0 || N >= static_cast<int>(sizeof Buf)) return;
-  int I = 0;
-  for (; Buf[I] && Buf[I] != 'e'; ++I)
-    if (Buf[I] >= '0' && Buf[I] <= '9' && D.Count < 18) D.Digits[D.Count++] = Buf[I];
-  if (Buf[I] == 'e') D.Exp = std::atoi(Buf + I + 1);
-}
+using NVXDecimal::TDecimal;
+using NVXDecimal::ToDecimal;
 
 // Keeps Keep digits, rounding half up on the first dropped digit.
 void Cut(TDecimal& D, int Keep) {
