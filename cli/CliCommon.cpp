@@ -1,5 +1,6 @@
 #include "CliCommon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "NVX.Formatters.Decimal.h"
 #include "NVX.Formatters.h"
 
 namespace {
@@ -65,8 +67,9 @@ QString FormatValue(Extended Value) {
     const auto R = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(Value));
     return QString::fromLatin1(buf, R.ptr - buf);
   }
-  std::snprintf(buf, sizeof buf, "%.21Lg", Value);
-  return QString::fromLatin1(buf);
+  // The same text as printf's "%.21Lg", mostly without its long double code.
+  const int N = NVXDecimal::WriteGeneral(Value, 21, buf, sizeof buf);
+  return QString::fromLatin1(buf, std::clamp(N, 0, static_cast<int>(sizeof buf) - 1));
 }
 
 void UsageError(const QString& Message) {

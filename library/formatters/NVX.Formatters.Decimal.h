@@ -21,4 +21,11 @@ void ToDecimal(long double M, TDecimal& D);
 // path must match digit for digit.
 void ToDecimalByPrintf(long double M, TDecimal& D);
 
+// The most significant digits the integer path produces.
+constexpr int MaxExactDigits = 21;
+
+// Value as printf's "%.*Lg" with Precision writes it, into Buf of Size chars
+// (terminated); returns the length. Usual magnitudes skip printf.
+int WriteGeneral(long double Value, int Precision, char* Buf, int Size);
+
 }  // namespace NVXDecimal

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -110,6 +111,44 @@ TEST(DecimalDigitsTest, EdgesOfTheIntegerPathAndOfTheRange) {
       Up = std::nextafter(Up, std::numeric_limits<long double>::infinity());
     }
   }
+}
+
+// The terminal's plain number text against printf's %Lg, for every precision
+// the integers cover, over the same kinds of values.
+void ExpectSameGeneral(long double V) {
+  for (const int P : {1, 2, 6, 15, 17, 18, 19, 20, 21}) {
+    char Fast[64];
+    char Ref[64];
+    const int N = NVXDecimal::WriteGeneral(V, P, Fast, sizeof Fast);
+    std::snprintf(Ref, sizeof Ref, "%.*Lg", P, V);
+    ASSERT_STREQ(Fast, Ref) << "precision " << P << " bits " << std::hexfloat << V;
+    ASSERT_EQ(N, static_cast<int>(std::strlen(Ref)));
+  }
+}
+
+TEST(DecimalDigitsTest, GeneralFormMatchesPrintf) {
+  std::mt19937_64 Rng(1212);
+  for (int I = 0; I < 40000; ++I) {
+    const int Log2 = static_cast<int>(Rng() % 176) - 110;
+    const long double V = FromBits(Rng(), Log2);
+    ExpectSameGeneral(I % 2 ? -V : V);
+    ExpectSameGeneral(FromBits(Rng() & 0xFFFFFF0000000000ULL, Log2));
+  }
+  for (int E = -32; E <= 22; ++E) {
+    const long double P = std::pow(10.0L, E);
+    for (const long double F : {0.5L, 0.99999L, 0.9999999999999999999L, 1.0L, 1.5L, 4.25L})
+      ExpectSameGeneral(P * F);
+    ExpectSameGeneral(std::nextafter(P, 0.0L));
+    ExpectSameGeneral(std::nextafter(P, 1E30L));
+  }
+  for (int N = 1; N < 3000; ++N) {
+    ExpectSameGeneral(N / 7.0L);
+    ExpectSameGeneral(N / 1000.0L);
+    ExpectSameGeneral(-(N + 0.5L));
+    ExpectSameGeneral(100000000000000000.0L + N + 0.5L);
+    ExpectSameGeneral(std::ldexp(static_cast<long double>(2 * N + 1), -(N % 100)));
+  }
+  for (const long double V : {0.0L, -0.0L, 1E-4940L, 1E300L, 1E4000L, -1E25L}) ExpectSameGeneral(V);
 }
 
 }  // namespace
