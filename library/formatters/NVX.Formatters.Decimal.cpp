@@ -91,19 +91,33 @@ u128 Pow10Wide(int N) {
   return N <= 19 ? Pow10[N] : static_cast<u128>(Pow10[N - 19]) * Pow19;
 }
 
-// Writes the N lowest decimal digits of Q, leading zeros included.
+// "00" to "99", for writing two digits per division.
+constexpr char Pairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546"
+    "474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596"
+    "979899";
+
+// Writes the N lowest decimal digits of U, leading zeros included.
+void WriteDigits64(u64 U, int N, char* Out) {
+  int I = N;
+  while (I >= 2) {
+    const char* P = Pairs + 2 * (U % 100);
+    U /= 100;
+    Out[--I] = P[1];
+    Out[--I] = P[0];
+  }
+  if (I == 1) Out[0] = static_cast<char>('0' + U % 10);
+}
+
 void WriteDigits(u128 Q, int N, char* Out) {
   if (N > 18) {
-    WriteDigits(Q / Pow18, N - 18, Out);
+    WriteDigits64(static_cast<u64>(Q / Pow18), N - 18, Out);
     Q %= Pow18;
     Out += N - 18;
     N = 18;
   }
-  u64 U = static_cast<u64>(Q);
-  for (int I = N - 1; I >= 0; --I) {
-    Out[I] = static_cast<char>('0' + U % 10);
-    U /= 10;
-  }
+  WriteDigits64(static_cast<u64>(Q), N, Out);
 }
 
 // The first Count (1..MaxExactDigits) significant digits of M, of the exact
@@ -173,16 +187,13 @@ void ToDecimal(long double M, TDecimal& D) {
   // Whole numbers below 10^18 are exact in both precisions: their digits
   // need no rounding (the usual case).
   if (M >= 0 && M < 1E18L && M == std::trunc(M)) {
-    u64 U = static_cast<u64>(M);
-    char Rev[20];
-    int N = 0;
-    do {
-      Rev[N++] = static_cast<char>('0' + U % 10);
-      U /= 10;
-    } while (U != 0);
+    const u64 U = static_cast<u64>(M);
+    int N = 1;
+    while (N < Significant && U >= Pow10[N]) ++N;
+    WriteDigits64(U, N, D.Digits);
+    std::memset(D.Digits + N, '0', static_cast<std::size_t>(Significant - N));
     D.Exp = N - 1;
     D.Count = Significant;
-    for (int I = 0; I < Significant; ++I) D.Digits[I] = I < N ? Rev[N - 1 - I] : '0';
     return;
   }
   if (ExactDigits(M, Significant, D.Digits, D.Exp)) {
