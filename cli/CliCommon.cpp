@@ -1,37 +1,36 @@
 #include "CliCommon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
+#include "NVX.Formatters.Decimal.h"
 #include "NVX.Formatters.h"
 
 namespace {
 
-// Writes Head, S and a line break as UTF-8 in one call. Nearly every line
-// printed is short plain ASCII, which is copied byte by byte without building
-// a converted copy on the heap.
-void WriteLine(std::string_view Head, const QString& S) {
+// Writes Head, Sep, S and a line break as UTF-8. Nearly every line printed is
+// short plain ASCII, which goes character by character straight into the
+// stream's buffer (putc_unlocked is inline), without a converted copy.
+void WriteLine(std::string_view Head, std::string_view Sep, const QString& S) {
   const QChar* P = S.constData();
   const qsizetype N = S.size();
-  char Buf[512];
-  if (Head.size() + static_cast<std::size_t>(N) < sizeof Buf) {
-    std::memcpy(Buf, Head.data(), Head.size());
-    char* Out = Buf + Head.size();
-    qsizetype I = 0;
-    for (; I < N && P[I].unicode() < 0x80; ++I) Out[I] = static_cast<char>(P[I].unicode());
-    if (I == N) {
-      Out[N] = '\n';
-      fwrite_unlocked(Buf, 1, Head.size() + static_cast<std::size_t>(N) + 1, stdout);
-      return;
-    }
+  qsizetype I = 0;
+  while (I < N && P[I].unicode() < 0x80) ++I;
+  if (I == N) {
+    for (const char C : Head) putc_unlocked(C, stdout);
+    for (const char C : Sep) putc_unlocked(C, stdout);
+    for (I = 0; I < N; ++I) putc_unlocked(static_cast<char>(P[I].unicode()), stdout);
+    putc_unlocked('\n', stdout);
+    return;
   }
   const QByteArray utf8 = S.toUtf8();
   fwrite_unlocked(Head.data(), 1, Head.size(), stdout);
+  fwrite_unlocked(Sep.data(), 1, Sep.size(), stdout);
   fwrite_unlocked(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
   putc_unlocked('\n', stdout);
 }
@@ -39,7 +38,7 @@ void WriteLine(std::string_view Head, const QString& S) {
 }  // namespace
 
 void PrintLine(const QString& Line) {
-  WriteLine({}, Line);
+  WriteLine({}, {}, Line);
 }
 
 void PrintField(const QString& Name, const QString& Value) {
@@ -47,12 +46,7 @@ void PrintField(const QString& Name, const QString& Value) {
 }
 
 void PrintField(const char* Name, const QString& Value) {
-  char Head[64];
-  const std::size_t N = std::strlen(Name);
-  if (N + 2 > sizeof Head) return PrintField(QString::fromUtf8(Name), Value);
-  std::memcpy(Head, Name, N);
-  std::memcpy(Head + N, ": ", 2);
-  WriteLine({Head, N + 2}, Value);
+  WriteLine(Name, ": ", Value);
 }
 
 QString FormatValue(Extended Value) {
@@ -65,8 +59,9 @@ QString FormatValue(Extended Value) {
     const auto R = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(Value));
     return QString::fromLatin1(buf, R.ptr - buf);
   }
-  std::snprintf(buf, sizeof buf, "%.21Lg", Value);
-  return QString::fromLatin1(buf);
+  // The same text as printf's "%.21Lg", mostly without its long double code.
+  const int N = NVXDecimal::WriteGeneral(Value, 21, buf, sizeof buf);
+  return QString::fromLatin1(buf, std::clamp(N, 0, static_cast<int>(sizeof buf) - 1));
 }
 
 void UsageError(const QString& Message) {

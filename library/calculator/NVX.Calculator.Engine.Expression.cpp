@@ -180,7 +180,8 @@ void TNVXCalcEngine::FlushWord(QString& Word, QString& Codes, QString& UnknownWo
 
 QString TNVXCalcEngine::SubstituteVariables(const QString& S) const {
   const QLatin1String Var("var");
-  if (!S.contains(Var)) return S;
+  // The one-character search is much the cheaper: most lines have no "v".
+  if (!S.contains(QLatin1Char('v')) || !S.contains(Var)) return S;
   // Written with the separators the scan below expects.
   const TFormatSettings Fmt = Settings();
   std::array<QString, VariableCount> Texts;

@@ -20,8 +20,37 @@ void TNVXCalcEngine::AddHistory(const QString& S, bool Hold) {
   if (OnHistoryChange) OnHistoryChange(this);
 }
 
+namespace {
+
+// The marks of the trail as texts that need no allocation: one is added for
+// nearly every key.
+QString MarkText(QChar Ch) {
+  switch (Ch.unicode()) {
+    case u'+':
+      return QStringLiteral("+");
+    case u'-':
+      return QStringLiteral("-");
+    case u'*':
+      return QStringLiteral("*");
+    case u'/':
+      return QStringLiteral("/");
+    case u'=':
+      return QStringLiteral("=");
+    case u'(':
+      return QStringLiteral("(");
+    case u')':
+      return QStringLiteral(")");
+    case u'%':
+      return QStringLiteral("%");
+    default:
+      return QString(Ch);
+  }
+}
+
+}  // namespace
+
 void TNVXCalcEngine::AddHistoryChar(QChar Ch, bool Hold) {
-  AddHistory(QString(Ch), Hold);
+  AddHistory(MarkText(Ch), Hold);
 }
 
 void TNVXCalcEngine::AddHistoryValue(Extended X) {

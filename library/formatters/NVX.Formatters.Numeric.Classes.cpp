@@ -79,11 +79,16 @@ TFormatSettings TNVXBaseDataFormatter::GetFormatSettings() const {
   return FormatSettingsRef(Buffer);
 }
 
+const TFormatSettings* TNVXBaseDataFormatter::HeldFormatSettings() const {
+  if (!OnCustomFormatting) return &FCustomSettings->FormatSettings();
+  if (const auto* Shared = OnCustomFormatting.target<TSharedSettings>())
+    if (Shared->Source) return Shared->Source;
+  return nullptr;
+}
+
 const TFormatSettings& TNVXBaseDataFormatter::FormatSettingsRef(
     std::optional<TFormatSettings>& Buffer) const {
-  if (!OnCustomFormatting) return FCustomSettings->FormatSettings();
-  if (const auto* Shared = OnCustomFormatting.target<TSharedSettings>())
-    if (Shared->Source) return *Shared->Source;
+  if (const TFormatSettings* Held = HeldFormatSettings()) return *Held;
   // A handler starts from a default record, as it always has.
   Buffer.emplace();
   OnCustomFormatting(const_cast<TNVXBaseDataFormatter*>(this), *Buffer);
@@ -260,15 +265,20 @@ TNVXNumberOptions TNVXFloatFormatter::WriteOptions() const {
 template <class T>
 QString TNVXFloatFormatter::NumberToStr(T Value, int vDecimalPlaces, bool Grouped) const {
   try {
+    auto Write = [&](const TFormatSettings& S) {
+      const bool Outside = std::is_same_v<T, Extended>
+                               ? OutsideExtended(std::fabs(Value), FSciMin, FSciMax)
+                               : OutsideDouble(double(std::fabs(Value)), FSciMin, FSciMax);
+      if (std::isfinite(Value) && FSciRange && Outside)
+        return NumberToExpStr(Value, vDecimalPlaces, WriteOptions(), S);
+      if (Grouped) return NumberToGroupedStr(Value, vDecimalPlaces, WriteOptions(), S);
+      return NumberToFixedStr(Value, vDecimalPlaces, WriteOptions(), S);
+    };
+    // A record held somewhere is read in place, with no buffer to set up
+    // (this runs for every number shown).
+    if (const TFormatSettings* Held = HeldFormatSettings()) return Write(*Held);
     std::optional<TFormatSettings> Buffer;
-    const TFormatSettings& S = FormatSettingsRef(Buffer);
-    const bool Outside = std::is_same_v<T, Extended>
-                             ? OutsideExtended(std::fabs(Value), FSciMin, FSciMax)
-                             : OutsideDouble(double(std::fabs(Value)), FSciMin, FSciMax);
-    if (std::isfinite(Value) && FSciRange && Outside)
-      return NumberToExpStr(Value, vDecimalPlaces, WriteOptions(), S);
-    if (Grouped) return NumberToGroupedStr(Value, vDecimalPlaces, WriteOptions(), S);
-    return NumberToFixedStr(Value, vDecimalPlaces, WriteOptions(), S);
+    return Write(FormatSettingsRef(Buffer));
   } catch (const std::bad_alloc&) {
     throw;
   } catch (const std::exception&) {

@@ -16,6 +16,7 @@
 
 #include <QVarLengthArray>
 
+#include "NVX.Formatters.Decimal.h"
 #include "NVX.Formatters.Numeric.h"
 
 namespace {
@@ -35,41 +36,8 @@ constexpr int MaxDecimals = 18;
 // from building a huge text.
 constexpr int MaxZeroDecimals = 255;
 
-// A positive magnitude as decimal digits: Digits[0] stands at 10^Exp.
-struct TDecimal {
-  char Digits[24];
-  int Count = 0;
-  int Exp = 0;
-};
-
-// At most 18 significant digits, rounded to nearest with ties to even (the C
-// library rounds the exact binary value correctly in the current mode).
-void ToDecimal(long double M, TDecimal& D) {
-  // Whole numbers below 10^18 are exact in both precisions: their digits
-  // need no rounding, so the C library is not needed (the usual case).
-  if (M >= 0 && M < 1E18L && M == std::trunc(M)) {
-    std::uint64_t U = static_cast<std::uint64_t>(M);
-    char Rev[20];
-    int N = 0;
-    do {
-      Rev[N++] = static_cast<char>('0' + U % 10);
-      U /= 10;
-    } while (U != 0);
-    D.Exp = N - 1;
-    D.Count = 18;
-    for (int I = 0; I < 18; ++I) D.Digits[I] = I < N ? Rev[N - 1 - I] : '0';
-    return;
-  }
-  char Buf[64];
-  const int N = std::snprintf(Buf, sizeof Buf, "%.17Le", M);
-  D.Count = 0;
-  D.Exp = 0;
-  if (N <= 0 || N >= static_cast<int>(sizeof Buf)) return;
-  int I = 0;
-  for (; Buf[I] && Buf[I] != 'e'; ++I)
-    if (Buf[I] >= '0' && Buf[I] <= '9' && D.Count < 18) D.Digits[D.Count++] = Buf[I];
-  if (Buf[I] == 'e') D.Exp = std::atoi(Buf + I + 1);
-}
+using NVXDecimal::TDecimal;
+using NVXDecimal::ToDecimal;
 
 // Keeps Keep digits, rounding half up on the first dropped digit.
 void Cut(TDecimal& D, int Keep) {
@@ -191,14 +159,34 @@ QString FixedImpl(long double Value, int Decimals, const TNVXNumberOptions& O, b
   if (O.TrimTrailingZeroes)
     while (FracLen > 0 && Frac[FracLen - 1] == '0') --FracLen;
 
-  QString Body = Latin(Int, IntLen);
-  if (Grouped) Body = GroupDigits(Body, S, O.LakhFormatting);
+  const bool Negative = Value < 0;
+  if (!Grouped) {
+    // The usual display text: built in place in one allocation, with the
+    // same marks as below.
+    const bool Brackets = Negative && O.BracketsForNegative;
+    const qsizetype Len = (Negative || O.ShowPlusSign ? 1 : 0) + IntLen +
+                          (FracLen > 0 ? 1 + FracLen : 0) + (Brackets ? 1 : 0);
+    QString T(Len, Qt::Uninitialized);
+    QChar* P = T.data();
+    if (Negative)
+      *P++ = QLatin1Char(Brackets ? '(' : '-');
+    else if (O.ShowPlusSign)
+      *P++ = QLatin1Char('+');
+    for (int I = 0; I < IntLen; ++I) *P++ = QLatin1Char(Int[I]);
+    if (FracLen > 0) {
+      *P++ = S.DecimalSeparator;
+      for (int I = 0; I < FracLen; ++I) *P++ = QLatin1Char(Frac[I]);
+    }
+    if (Brackets) *P++ = QLatin1Char(')');
+    return T;
+  }
+  QString Body = GroupDigits(Latin(Int, IntLen), S, O.LakhFormatting);
   if (FracLen > 0) {
     Body += S.DecimalSeparator;
     Body += Latin(Frac, FracLen);
   }
   // The sign follows the value, not its rounded text.
-  if (Value < 0)
+  if (Negative)
     return O.BracketsForNegative ? QLatin1Char('(') + Body + QLatin1Char(')')
                                  : QLatin1Char('-') + Body;
   if (O.ShowPlusSign) return QLatin1Char('+') + Body;
@@ -575,26 +563,55 @@ QString InsertThousands(const QString& Text, bool LakhFormatting) {
   return InsertThousands(Text, LakhFormatting, FormatSettings());
 }
 
+namespace {
+
+// Only the integer part of the mantissa is grouped: grouping starts left of
+// the decimal separator, or left of an exponent, so that exponent digits are
+// never grouped.
+qsizetype GroupEnd(const QString& T, const TFormatSettings& S) {
+  const qsizetype Start = T.indexOf(S.DecimalSeparator);
+  if (Start >= 0) return Start;
+  for (qsizetype I = 0; I < T.size(); ++I)
+    if (T.at(I) == QLatin1Char('E') || T.at(I) == QLatin1Char('e')) return I;
+  return T.size();
+}
+
+// Whether InsertThousands would give T back as it is: no separator to
+// remove, no blank at either end, and no run of more than three digits
+// before the group end (the usual display). One pass, no copies.
+bool AlreadyGrouped(const QString& T, const TFormatSettings& S) {
+  const QChar* P = T.constData();
+  const qsizetype N = T.size();
+  if (P[0].isSpace() || P[N - 1].isSpace()) return false;
+  const char16_t Thou = S.ThousandSeparator.unicode();
+  const char16_t Dec = S.DecimalSeparator.unicode();
+  qsizetype FirstDec = -1;
+  qsizetype FirstExp = -1;
+  qsizetype FirstLongRun = -1;
+  int Run = 0;
+  for (qsizetype I = 0; I < N; ++I) {
+    const char16_t C = P[I].unicode();
+    if (C == Thou) return false;
+    if (C >= '0' && C <= '9') {
+      if (++Run > 3 && FirstLongRun < 0) FirstLongRun = I;
+    } else {
+      Run = 0;
+    }
+    if (C == Dec && FirstDec < 0) FirstDec = I;
+    if ((C == 'E' || C == 'e') && FirstExp < 0) FirstExp = I;
+  }
+  const qsizetype End = FirstDec >= 0 ? FirstDec : FirstExp >= 0 ? FirstExp : N;
+  return FirstLongRun < 0 || FirstLongRun >= End;
+}
+
+}  // namespace
+
 QString InsertThousands(const QString& Text, bool LakhFormatting, const TFormatSettings& Settings) {
-  // Up to three characters with no separator and no blank at either end are
-  // already what the steps below would give (the usual display while typing).
-  if (Text.size() <= 3 && !Text.contains(Settings.ThousandSeparator) &&
-      (Text.isEmpty() || (!Text.front().isSpace() && !Text.back().isSpace())))
-    return Text;
+  if (Text.isEmpty()) return Text;
+  if (AlreadyGrouped(Text, Settings)) return Text;
   QString T = StripThousands(Text, Settings);
   if (T.isEmpty()) return T;
-  // Only the integer part of the mantissa is grouped: scanning starts left
-  // of the decimal separator, or left of an exponent, so that exponent
-  // digits are never grouped.
-  qsizetype Start = T.indexOf(Settings.DecimalSeparator);
-  if (Start < 0) {
-    Start = T.size();
-    for (qsizetype I = 0; I < T.size(); ++I)
-      if (T.at(I) == QLatin1Char('E') || T.at(I) == QLatin1Char('e')) {
-        Start = I;
-        break;
-      }
-  }
+  const qsizetype Start = GroupEnd(T, Settings);
   // Up to three characters before the separator never take a separator.
   if (Start <= 3) return T;
   QString R;

@@ -164,6 +164,9 @@ class TNVXBaseDataFormatter : public TNVXBaseClass {
   // The same record without copying it where it is held somewhere: only a
   // handler of the caller's own fills Buffer, which then holds the result.
   const TFormatSettings& FormatSettingsRef(std::optional<TFormatSettings>& Buffer) const;
+  // The record where it is held somewhere, or null when only a handler of
+  // the caller's own can give it (then FormatSettingsRef is needed).
+  const TFormatSettings* HeldFormatSettings() const;
   virtual bool UsingDefaults() const;
 
   // A handler that hands out a record kept elsewhere (the shared record of a

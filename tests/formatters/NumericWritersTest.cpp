@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "FormattersTestSettings.h"
 #include "NVX.Formatters.Numeric.h"
@@ -211,6 +212,24 @@ TEST(NumericWritersTest, InsertThousandsGroupsOnlyTheIntegerPart) {
               QString::fromLatin1(C.Expected))
         << C.Text;
   EXPECT_EQ(InsertThousands("1234567,5", false, EuroSettings()), "1.234.567,5");
+}
+
+// A text already in its grouped form is given back without the full steps;
+// a leading blank always takes them (the blank is trimmed), so the two must
+// agree on every text.
+TEST(NumericWritersTest, InsertThousandsShortcutAgreesWithTheFullSteps) {
+  std::mt19937 Rng(16);
+  const char Alphabet[] = "0123456789999.,Ee+-() x";
+  for (const TFormatSettings& S : {UsSettings(), EuroSettings()}) {
+    for (int I = 0; I < 40000; ++I) {
+      QString T;
+      const int Len = static_cast<int>(Rng() % 12);
+      for (int K = 0; K < Len; ++K) T += QLatin1Char(Alphabet[Rng() % (sizeof Alphabet - 1)]);
+      for (const bool Lakh : {false, true})
+        ASSERT_EQ(InsertThousands(T, Lakh, S), InsertThousands(QLatin1Char(' ') + T, Lakh, S))
+            << T.toStdString();
+    }
+  }
 }
 
 TEST(NumericWritersTest, ProcessWideOverloadsFollowTheProcessRecord) {
