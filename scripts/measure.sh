@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the calculator's start time, its memory after start and the cost
-# of adding a paper trail line at 100,000 lines; measures a bare Qt 6 window
+# of adding a paper trail line at 100,000 lines and of opening each tool
+# dialog (bench_app_dialogs); measures a bare Qt 6 window
 # (bench/floor/floor_window.cpp, the floor), galculator and SpeedCrunch
 # (Debian's packages) the same way, side by side. Then measures the terminal
 # front end against bc: 10,000 expression lines from standard input, and the
@@ -41,8 +42,8 @@ fi
 build=${BUILD_DIR:-build/release}
 if [ -z "${BUILD_DIR:-}" ]; then
   scripts/configure.sh release
-  cmake --build build/release --target abacant bench_app_papertrail abacant-cli floor_window \
-    floor_cli
+  cmake --build build/release --target abacant bench_app_papertrail bench_app_dialogs abacant-cli \
+    floor_window floor_cli
 fi
 
 work=$(mktemp -d)
@@ -129,6 +130,11 @@ done
 echo
 echo "Adding a line to the paper trail (median of 5 repetitions):"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_app_papertrail" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark|---'
+echo
+echo "Opening each tool dialog, from its command to its first paint (median of 3 repetitions;"
+echo "first_ms: the first opening in the process; goal: at most 50 ms):"
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_app_dialogs" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark|---'
 
 # --- The terminal front end against bc ----------------------------------------

@@ -92,9 +92,10 @@ void TMainForm::SavePaperTrail(const QString& FileName, const QStringList& Lines
 }
 
 void TMainForm::SaveBtnClick() {
-  FSaveDialog->selectFile(QStringLiteral("abacant-papertrail.txt"));
-  if (FSaveDialog->exec() != QDialog::Accepted) return;
-  const QStringList Files = FSaveDialog->selectedFiles();
+  QFileDialog& Dialog = SaveDialog();
+  Dialog.selectFile(QStringLiteral("abacant-papertrail.txt"));
+  if (Dialog.exec() != QDialog::Accepted) return;
+  const QStringList Files = Dialog.selectedFiles();
   if (Files.isEmpty() || Files.constFirst().isEmpty()) return;
   SavePaperTrail(Files.constFirst(), FPaper->List()->Lines());
 }

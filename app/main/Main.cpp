@@ -99,16 +99,6 @@ void TMainForm::FormCreate() {
   StartTrace("menus");
   WirePanels();
 
-  FSaveDialog = std::make_unique<QFileDialog>(this);
-  FSaveDialog->setObjectName(QStringLiteral("SaveDialog"));
-  FSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-  FSaveDialog->setFileMode(QFileDialog::AnyFile);
-  FSaveDialog->setDefaultSuffix(QStringLiteral("txt"));
-  FSaveDialog->setNameFilter(QStringLiteral("Text File (*.txt)"));
-  FSaveDialog->setOption(QFileDialog::DontUseNativeDialog, true);
-  FSaveDialog->setWindowTitle(QStringLiteral("Save Paper Trail"));
-  StartTrace("save dialog");
-
   FHotKey = std::make_unique<TGlobalHotKey>();
   FHotKey->OnActivated = [this] { Guard([this] { ShowFromHotKey(); }); };
   StartTrace("hot key object");
@@ -138,6 +128,29 @@ void TMainForm::FormCreate() {
   // A usable window before the first activation lays it out properly.
   UpdateLayout();
   StartTrace("layout");
+}
+
+QFileDialog& TMainForm::SaveDialog() {
+  // Built on the first Save: a file dialog costs more to build than the
+  // rest of the window, and most sessions never save. It is kept, so a
+  // second Save starts in the folder of the first.
+  if (FSaveDialog) return *FSaveDialog;
+  FSaveDialog = std::make_unique<QFileDialog>(this);
+  FSaveDialog->setObjectName(QStringLiteral("SaveDialog"));
+  FSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+  FSaveDialog->setFileMode(QFileDialog::AnyFile);
+  FSaveDialog->setDefaultSuffix(QStringLiteral("txt"));
+  FSaveDialog->setNameFilter(QStringLiteral("Text File (*.txt)"));
+  FSaveDialog->setOption(QFileDialog::DontUseNativeDialog, true);
+  FSaveDialog->setWindowTitle(QStringLiteral("Save Paper Trail"));
+  // Saving starts in the documents folder. Many desktops have none; the
+  // home folder is the next place a user can write to (the program's own
+  // folder usually is not).
+  QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!Documents.isEmpty() && !QFileInfo(Documents).isDir()) Documents = QDir::homePath();
+  if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
+  FSaveDialog->setDirectory(Documents);
+  return *FSaveDialog;
 }
 
 void TMainForm::WirePanels() {
@@ -177,15 +190,8 @@ bool TMainForm::event(QEvent* Event) {
 void TMainForm::FormActivate() {
   if (FFirstActivation) return;
   FFirstActivation = true;
-  // The point key shows the regional separator; saving starts in the documents.
+  // The point key shows the regional separator.
   FKeypad->SetDecimalSeparator(FormatSettings().DecimalSeparator);
-  QString Documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  // Many desktops have no documents folder; the home folder is the next
-  // place a user can write to (the program's own folder usually is not).
-  if (!Documents.isEmpty() && !QFileInfo(Documents).isDir()) Documents = QDir::homePath();
-  if (Documents.isEmpty()) Documents = GeneralData().AppFolder;
-  FSaveDialog->setDirectory(Documents);
-  StartTrace("activation: documents folder");
   // A clean engine, and the window listening to it.
   Engine().AllClear();
   Engine().SetGradMode(true);

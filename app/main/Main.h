@@ -130,7 +130,8 @@ class TMainForm : public QWidget {
   // throws on failure.
   static void SavePaperTrail(const QString& FileName, const QStringList& Lines);
   TPaperTrailList* PaperTrailLB() const;
-  QFileDialog* SaveDialog() const { return FSaveDialog.get(); }
+  // The paper trail's Save dialog, built on first use.
+  QFileDialog& SaveDialog();
 
   // --- Constants -------------------------------------------------------------
   void BuildCustomConstantsMenu();
