@@ -31,6 +31,22 @@ wait_title() {
   done
   return 1
 }
+# Waits until no visible window titled exactly $1 is left.
+wait_gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Waits for one more visible window of the program than $1 (a menu opening).
+wait_more_windows() {
+  for _ in $(seq 1 50); do
+    [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)" -gt "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 openbox >/dev/null 2>&1 &
 sleep 0.5
 (cd "$work/site" && exec python3 -m http.server 0 --bind 127.0.0.1) >"$work/http.log" 2>&1 &
@@ -59,25 +75,38 @@ xdotool search --onlyvisible --name '^Abacant Options$' >/dev/null || fail "Esc 
 echo "ok: Esc leaves the options open"
 xdotool key Return
 xdotool keyup Return
-sleep 0.5
-xdotool search --onlyvisible --name '^Abacant Options$' >/dev/null && fail "Enter did not close the options"
+wait_gone "Abacant Options" || fail "Enter did not close the options"
 echo "ok: Enter (Done) closes them"
 
 xdotool windowfocus --sync "$main" 2>/dev/null
+before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 xdotool key alt+i
-sleep 0.5
+# The next letter must reach the menu, not the calculator.
+wait_more_windows "$before" || sleep 1
+sleep 0.2
 xdotool key c
 box=$(wait_title "Abacant- Information") || fail "Check for Updates told nothing: $(cat "$work/program.log")"
 echo "ok: Check for Updates tells its result"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-xdotool keyup Return
-sleep 0.5
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key ctrl+x
-for _ in $(seq 1 100); do
+# On a busy machine the focus can reach the box after the key did: the key
+# is given again while the box stays.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+  xdotool keyup Return
+  wait_gone "Abacant- Information" && break
+done
+wait_gone "Abacant- Information" || fail "Enter did not close the information box"
+# Ctrl+X closes the calculator; on a busy machine the focus may still be on
+# its way back from the closed box, so the key is given again if needed.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$main" 2>/dev/null
+  xdotool key ctrl+x
+  xdotool keyup ctrl x 2>/dev/null
+  for _ in $(seq 1 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
   kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
 done
 kill -0 "$pid" 2>/dev/null && fail "the window did not close on Ctrl+X"
 kill "$server" 2>/dev/null
