@@ -50,17 +50,7 @@ chmod +x "$work/inside.sh"
 
 with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
-status=0
-check() { # description, command...
-  local what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
-}
-trail=$(tr -d '\r' <"$work/trail.txt")
-echo "--- paper trail (Copy All) ---"
-grep -v '^$' <<<"$trail"
-echo "------------------------------"
-lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
+read_trail "$work/trail.txt"
 check "the trail holds the entry 12" grep -qE '(^|[^0-9.])12([^0-9.]|$)' <<<"$lines"
 check "the trail holds the operator +" grep -qF '+' <<<"$lines"
 check "the trail holds the entry 3" grep -qE '(^|[^0-9.])3([^0-9.]|$)' <<<"$lines"

@@ -104,16 +104,7 @@ chmod +x "$work/inside.sh"
 
 with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
-status=0
-check() { # description, command...
-  local what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
-}
-trail=$(tr -d '\r' <"$work/trail.txt")
-echo "--- paper trail (Copy All) ---"
-grep -v '^$' <<<"$trail"
-echo "------------------------------"
+read_trail "$work/trail.txt"
 check "Transfer wrote the fraction line" grep -qF 'Fraction: 3/4' <<<"$trail"
 check "Esc wrote no hexadecimal line" bash -c '! grep -qF "Hex:" <<<"$0"' "$trail"
 check "the typed angle reached the trail" grep -qF "DMS: 12° 30' 15" <<<"$trail"

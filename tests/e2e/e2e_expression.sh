@@ -97,17 +97,7 @@ chmod +x "$work/inside.sh"
 
 with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
-status=0
-check() { # description, command...
-  local what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
-}
-trail=$(tr -d '\r' <"$work/trail.txt")
-echo "--- paper trail (Copy All) ---"
-grep -v '^$' <<<"$trail"
-echo "------------------------------"
-lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
+read_trail "$work/trail.txt"
 check "the dialog was found by its title" test -s "$work/dialog.txt"
 check "the trail holds the edited expression" grep -qxF '2*(3+4)' <<<"$(sed 's/^[[:space:]]*//;s/[[:space:]]*$//' <<<"$lines")"
 check "the trail ends with its value 14" grep -qE '(^|[^0-9.])14([^0-9.]|$)' <<<"$(tail -1 <<<"$lines")"

@@ -116,12 +116,6 @@ chmod +x "$work/inside.sh"
 
 with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
-status=0
-check() { # description, command...
-  local what=$1
-  shift
-  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
-}
 check "the web server was asked for the version file" \
   grep -q 'GET /abacant/abacantver.txt HTTP/1.1" 200' "$work/http.log"
 kept=$(find "$HOME" -name abacantver.txt | head -1)

@@ -51,3 +51,22 @@ temp_home() {
   mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM
 }
+
+# check DESCRIPTION COMMAND...: runs the command, prints ok or FAILED, and
+# leaves status at 1 once anything failed.
+status=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; status=1; fi
+}
+
+# read_trail FILE: prints the paper trail copied to FILE and sets trail (the
+# text without carriage returns) and lines (its non-blank lines).
+read_trail() {
+  trail=$(tr -d '\r' <"$1")
+  echo "--- paper trail (Copy All) ---"
+  grep -v '^$' <<<"$trail"
+  echo "------------------------------"
+  lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
+}
