@@ -39,6 +39,15 @@ wait_gone() {
   done
   return 1
 }
+# Makes window $1 the active one and waits (at most 3 s) until it is.
+focus_on() {
+  xdotool windowactivate "$1" 2>/dev/null || xdotool windowfocus "$1" 2>/dev/null
+  for _ in $(seq 1 30); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Waits for one more visible window of the program than $1 (a menu opening).
 wait_more_windows() {
   for _ in $(seq 1 50); do
@@ -62,23 +71,27 @@ ABACANT_UPDATE_URL="http://127.0.0.1:$port/abacant/abacantver.txt" \
   "$program" >"$work/program.log" 2>&1 &
 pid=$!
 main=$(wait_title Abacant) || fail "no main window appeared: $(cat "$work/program.log")"
-xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
+focus_on "$main"
 sleep 0.5
 
 xdotool key F10
 options=$(wait_title "Abacant Options") || fail "F10 opened no window titled Abacant Options"
 echo "ok: F10 opens Abacant Options"
-xdotool windowfocus --sync "$options" 2>/dev/null
+focus_on "$options"
 xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Abacant Options$' >/dev/null || fail "Esc closed the options"
 echo "ok: Esc leaves the options open"
-xdotool key Return
-xdotool keyup Return
+for attempt in 1 2 3; do
+  [ "$attempt" -gt 1 ] && focus_on "$options"
+  xdotool key Return
+  xdotool keyup Return
+  wait_gone "Abacant Options" && break
+done
 wait_gone "Abacant Options" || fail "Enter did not close the options"
 echo "ok: Enter (Done) closes them"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_on "$main"
 before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
 xdotool key alt+i
 # The next letter must reach the menu, not the calculator.
@@ -89,8 +102,9 @@ box=$(wait_title "Abacant- Information") || fail "Check for Updates told nothing
 echo "ok: Check for Updates tells its result"
 # On a busy machine the focus can reach the box after the key did: the key
 # is given again while the box stays.
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$box" 2>/dev/null
+focus_on "$box"
+for attempt in 1 2 3; do
+  [ "$attempt" -gt 1 ] && focus_on "$box"
   xdotool key Return
   xdotool keyup Return
   wait_gone "Abacant- Information" && break
@@ -98,8 +112,9 @@ done
 wait_gone "Abacant- Information" || fail "Enter did not close the information box"
 # Ctrl+X closes the calculator; on a busy machine the focus may still be on
 # its way back from the closed box, so the key is given again if needed.
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$main" 2>/dev/null
+focus_on "$main"
+for attempt in 1 2 3; do
+  [ "$attempt" -gt 1 ] && focus_on "$main"
   xdotool key ctrl+x
   xdotool keyup ctrl x 2>/dev/null
   for _ in $(seq 1 50); do
