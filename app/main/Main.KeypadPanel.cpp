@@ -204,7 +204,7 @@ int TKeypadPanel::Arrange(QSize Room) {
     ValueFont.setPixelSize(qMax(1, qRound(ValueFont.pixelSize() * 1.5)));
   FValueDisplay->setFont(ValueFont);
   // The keys grow with the font: a caption or the box's digits need the
-  // font's height and some room around it. The design sizes are the least.
+  // font's height and some room around it. The sizes the keypad was drawn for are the least.
   const QFontMetrics Metrics(font());
   const int BoxHeight = FDPSpin->sizeHint().height();
   FScale = std::max({1.0, (Metrics.height() + 12.0) / H, (BoxHeight + 2.0) / H});

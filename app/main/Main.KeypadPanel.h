@@ -23,7 +23,7 @@ class TKeypadPanel : public QFrame {
   int ClientWidth() const;
   // Height the window keeps for the keypad whatever its rows need.
   int ReservedHeight() const;
-  // How much larger than their design sizes (the least they get) keys,
+  // How much larger than the sizes they were drawn for (the least they get) keys,
   // displays and the box are drawn, so that the font fits in them.
   double Scale() const { return FScale; }
 

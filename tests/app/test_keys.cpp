@@ -193,7 +193,7 @@ TEST_F(Keys, AltPTogglesThePaperAndKeepsTheWidth) {
   EXPECT_FALSE(Preferences().PaperVisible);
   EXPECT_EQ(Form().width(), Width);
   EXPECT_LT(Form().height(), Tall);
-  // The keypad alone: at least its design height.
+  // The keypad alone: at least the height it was drawn for.
   EXPECT_GE(Form().height(), 30 * 8 + 28 * 2 + 14);
   EXPECT_EQ(Form().height(), Form().MainPanel()->height());
   Press(Qt::Key_P, Qt::AltModifier);
@@ -387,7 +387,7 @@ namespace {
 class Sizes : public AppTest {};
 
 // Keys, displays and the box grow with the font so that nothing is cut off
-// (the design sizes are the least they get), the value is shown one and a
+// (the sizes the keypad was drawn for are the least they get), the value is shown one and a
 // half times as large as the keys, and the window stays on the screen.
 TEST_F(Sizes, EverythingFitsItsFontAndTheWindowTheScreen) {
   for (const int Size : {9, 16, 28}) {
