@@ -1,8 +1,10 @@
 #include "General.PaperJournal.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
+
+#include "NVX.Exceptions.h"
+#include "NVX.VCL.TextFiles.h"
 
 namespace {
 
@@ -108,13 +110,14 @@ void TPaperJournal::Compact() {
   In.close();
   qsizetype Complete = 0;
   const QList<QByteArray> Lines = NewestLines(Data, MaxLines, Complete);
-  QSaveFile Out(FFileName);
-  bool Ok = Out.open(QIODevice::WriteOnly);
-  for (const QByteArray& L : Lines) Ok = Ok && Out.write(L + '\n') == L.size() + 1;
-  if (Ok && Out.commit())
+  QByteArray Kept;
+  for (const QByteArray& L : Lines) Kept += L + '\n';
+  try {
+    NVXWriteFileAtomic(FFileName, Kept, NVXPublicRead);
     FCount = int(Lines.size());
-  else
+  } catch (const Exception&) {
     FFailed = true;  // trying again on every line would only slow the tape down
+  }
 }
 
 void TPaperJournal::Clear() {

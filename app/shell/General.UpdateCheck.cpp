@@ -6,8 +6,10 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QTimer>
+
+#include "NVX.Exceptions.h"
+#include "NVX.VCL.TextFiles.h"
 
 namespace {
 
@@ -219,13 +221,12 @@ void TUpdateCheck::Finished() {
   else {
     // Written beside the old file and then put in its place, so the file of
     // an earlier check stays whole whatever happens here.
-    QSaveFile File(FSettings.LocalFile);
-    if (File.open(QIODevice::WriteOnly) && File.write(FBody) == FBody.size() && File.commit()) {
+    try {
+      NVXWriteFileAtomic(FSettings.LocalFile, FBody, NVXPublicRead);
       Result.Ok = true;
       Result.Version = VersionFromFile(FBody);
-    } else {
-      Result.Error = QStringLiteral("The version file could not be saved as \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(FSettings.LocalFile), File.errorString());
+    } catch (const Exception& E) {
+      Result.Error = E.Message();
     }
   }
 

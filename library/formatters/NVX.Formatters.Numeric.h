@@ -54,51 +54,31 @@ extern template QString NumberToExpStr(double, int, const TNVXNumberOptions&,
                                        const TFormatSettings&);
 
 // The named writers; without settings they use the process-wide record.
-inline QString ExtendedToFixedStr(Extended Value, int Decimals, const TNVXNumberOptions& Options,
-                                  const TFormatSettings& Settings) {
-  return NumberToFixedStr(Value, Decimals, Options, Settings);
-}
 inline QString ExtendedToFixedStr(Extended Value, int Decimals,
-                                  const TNVXNumberOptions& Options = {}) {
-  return NumberToFixedStr(Value, Decimals, Options, FormatSettings());
-}
-inline QString ExtendedToGroupedStr(Extended Value, int Decimals, const TNVXNumberOptions& Options,
-                                    const TFormatSettings& Settings) {
-  return NumberToGroupedStr(Value, Decimals, Options, Settings);
+                                  const TNVXNumberOptions& Options = {},
+                                  const TFormatSettings& Settings = FormatSettings()) {
+  return NumberToFixedStr(Value, Decimals, Options, Settings);
 }
 inline QString ExtendedToGroupedStr(Extended Value, int Decimals,
-                                    const TNVXNumberOptions& Options = {}) {
-  return NumberToGroupedStr(Value, Decimals, Options, FormatSettings());
-}
-inline QString ExtendedToExpStr(Extended Value, int Decimals, const TNVXNumberOptions& Options,
-                                const TFormatSettings& Settings) {
-  return NumberToExpStr(Value, Decimals, Options, Settings);
-}
-inline QString ExtendedToExpStr(Extended Value, int Decimals,
-                                const TNVXNumberOptions& Options = {}) {
-  return NumberToExpStr(Value, Decimals, Options, FormatSettings());
-}
-inline QString DoubleToFixedStr(double Value, int Decimals, const TNVXNumberOptions& Options,
-                                const TFormatSettings& Settings) {
-  return NumberToFixedStr(Value, Decimals, Options, Settings);
-}
-inline QString DoubleToFixedStr(double Value, int Decimals, const TNVXNumberOptions& Options = {}) {
-  return NumberToFixedStr(Value, Decimals, Options, FormatSettings());
-}
-inline QString DoubleToGroupedStr(double Value, int Decimals, const TNVXNumberOptions& Options,
-                                  const TFormatSettings& Settings) {
+                                    const TNVXNumberOptions& Options = {},
+                                    const TFormatSettings& Settings = FormatSettings()) {
   return NumberToGroupedStr(Value, Decimals, Options, Settings);
 }
-inline QString DoubleToGroupedStr(double Value, int Decimals,
-                                  const TNVXNumberOptions& Options = {}) {
-  return NumberToGroupedStr(Value, Decimals, Options, FormatSettings());
-}
-inline QString DoubleToExpStr(double Value, int Decimals, const TNVXNumberOptions& Options,
-                              const TFormatSettings& Settings) {
+inline QString ExtendedToExpStr(Extended Value, int Decimals, const TNVXNumberOptions& Options = {},
+                                const TFormatSettings& Settings = FormatSettings()) {
   return NumberToExpStr(Value, Decimals, Options, Settings);
 }
-inline QString DoubleToExpStr(double Value, int Decimals, const TNVXNumberOptions& Options = {}) {
-  return NumberToExpStr(Value, Decimals, Options, FormatSettings());
+inline QString DoubleToFixedStr(double Value, int Decimals, const TNVXNumberOptions& Options = {},
+                                const TFormatSettings& Settings = FormatSettings()) {
+  return NumberToFixedStr(Value, Decimals, Options, Settings);
+}
+inline QString DoubleToGroupedStr(double Value, int Decimals, const TNVXNumberOptions& Options = {},
+                                  const TFormatSettings& Settings = FormatSettings()) {
+  return NumberToGroupedStr(Value, Decimals, Options, Settings);
+}
+inline QString DoubleToExpStr(double Value, int Decimals, const TNVXNumberOptions& Options = {},
+                              const TFormatSettings& Settings = FormatSettings()) {
+  return NumberToExpStr(Value, Decimals, Options, Settings);
 }
 
 // Lenient readers: thousands separators, "%", brackets and leading or

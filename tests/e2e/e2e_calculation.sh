@@ -16,35 +16,14 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -uo pipefail
 program=$1 work=$2
+. "$E2E_LIB"
 fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$work/program.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+start_program "$program" "$work"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.5
 xdotool type --delay 60 '12+3='
 sleep 0.3
-xdotool key --delay 60 F4
-sleep 0.5
-xclip -o -selection clipboard >"$work/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
-xdotool key ctrl+x
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  fail "the window did not close on Ctrl+X"
-fi
-wait "$pid"
-echo "exit status $?" >"$work/exit.txt"
+copy_trail_and_quit "$work"
 INSIDE
 chmod +x "$work/inside.sh"
 

@@ -17,6 +17,7 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -uo pipefail
 program=$1 work=$2
+. "$E2E_LIB"
 openbox >/dev/null 2>&1 &
 wm=$!
 fail() {
@@ -44,16 +45,7 @@ wait_gone() {
   return 1
 }
 sleep 0.5
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$work/program.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+start_program "$program" "$work"
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.5
 
@@ -84,20 +76,7 @@ xdotool key Return
 wait_gone 'Degree / Minute / Second Entry' || fail "Enter did not close the DMS dialog"
 sleep 0.3
 
-xdotool key F4
-sleep 0.5
-xclip -o -selection clipboard >"$work/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
-xdotool key ctrl+x
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  fail "the window did not close on Ctrl+X"
-fi
-wait "$pid"
-echo "exit status $?" >"$work/exit.txt"
+copy_trail_and_quit "$work"
 kill "$wm" 2>/dev/null
 INSIDE
 chmod +x "$work/inside.sh"

@@ -16,6 +16,7 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -uo pipefail
 program=$1 work=$2
+. "$E2E_LIB"
 fail() {
   echo "FAILED: $*"
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
@@ -40,16 +41,7 @@ focus() {
 find_window() {
   xdotool search --all --onlyvisible --pid "$pid" --name "$1" 2>/dev/null | head -1
 }
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 1 300); do
-  window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$work/program.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared"
+start_program "$program" "$work"
 focus "$window"
 sleep 0.5
 xdotool type --delay 60 '12+3+'
@@ -76,20 +68,7 @@ xdotool keyup Return
 [ -z "$(find_window 'Expression Entry/Edit')" ] || fail "Enter did not close the dialog"
 focus "$window"
 sleep 0.3
-xdotool key --delay 60 F4
-sleep 0.5
-xclip -o -selection clipboard >"$work/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
-xdotool key ctrl+x
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  kill "$pid"
-  fail "the window did not close on Ctrl+X"
-fi
-wait "$pid"
-echo "exit status $?" >"$work/exit.txt"
+copy_trail_and_quit "$work"
 [ -n "$wm" ] && kill "$wm" 2>/dev/null
 exit 0
 INSIDE

@@ -3,6 +3,10 @@
 # free display number, but two servers starting at the same moment can still
 # pick the same one and one of them fails; the run is then tried again on
 # another number. The command's own failures are never retried.
+# The scripts that run inside the X server source this file too.
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/with_xvfb.sh
+export E2E_LIB
+
 with_xvfb() {
   local screen=$1
   shift
@@ -69,4 +73,39 @@ read_trail() {
   grep -v '^$' <<<"$trail"
   echo "------------------------------"
   lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
+}
+
+# Inside the X server. start_program PROGRAM WORK: starts the calculator with
+# its output in WORK/program.log and waits for its window; sets pid and
+# window. Uses the caller's fail.
+start_program() {
+  "$1" >"$2/program.log" 2>&1 &
+  pid=$!
+  window=""
+  for _ in $(seq 1 300); do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$2/program.log")"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window appeared"
+}
+
+# copy_trail_and_quit WORK: Copy All (F4) into WORK/trail.txt, then Ctrl+X
+# and the program's exit status into WORK/exit.txt.
+copy_trail_and_quit() {
+  xdotool key --delay 60 F4
+  sleep 0.5
+  xclip -o -selection clipboard >"$1/trail.txt" 2>/dev/null || fail "nothing on the clipboard"
+  xdotool key ctrl+x
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    fail "the window did not close on Ctrl+X"
+  fi
+  wait "$pid"
+  echo "exit status $?" >"$1/exit.txt"
 }
