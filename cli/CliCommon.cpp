@@ -13,25 +13,59 @@
 
 namespace {
 
-// Writes Head, Sep, S and a line break as UTF-8. Nearly every line printed is
-// short plain ASCII, which goes character by character straight into the
-// stream's buffer (putc_unlocked is inline), without a converted copy.
-void WriteLine(std::string_view Head, std::string_view Sep, const QString& S) {
-  const QChar* P = S.constData();
-  const qsizetype N = S.size();
-  qsizetype I = 0;
-  while (I < N && P[I].unicode() < 0x80) ++I;
-  if (I == N) {
-    for (const char C : Head) putc_unlocked(C, stdout);
-    for (const char C : Sep) putc_unlocked(C, stdout);
-    for (I = 0; I < N; ++I) putc_unlocked(static_cast<char>(P[I].unicode()), stdout);
-    putc_unlocked('\n', stdout);
-    return;
+// Room for N more bytes straight in standard output's buffer, or null. Only
+// a fully buffered stream has any: for a line-buffered or unbuffered one the
+// C library keeps the write end at the write pointer, as putc_unlocked relies
+// on, so such lines go through fwrite and its flushing rules.
+char* RoomFor(std::size_t N) {
+#ifdef __GLIBC__
+  if (static_cast<std::size_t>(stdout->_IO_write_end - stdout->_IO_write_ptr) >= N)
+    return stdout->_IO_write_ptr;
+#endif
+  return nullptr;
+}
+
+// Takes N bytes written at RoomFor's place into the stream.
+void Commit([[maybe_unused]] std::size_t N) {
+#ifdef __GLIBC__
+  stdout->_IO_write_ptr += N;
+#endif
+}
+
+// Copies text as bytes, one per character; false when a character is beyond
+// ASCII, and the bytes are then of no use.
+bool CopyAscii(const QString& S, char* To) {
+  const QChar* From = S.constData();
+  char16_t Seen = 0;
+  for (qsizetype I = 0; I < S.size(); ++I) {
+    Seen |= From[I].unicode();
+    To[I] = static_cast<char>(From[I].unicode());
   }
-  const QByteArray utf8 = S.toUtf8();
+  return Seen < 0x80;
+}
+
+char* CopyBytes(std::string_view S, char* To) {
+  for (const char C : S) *To++ = C;
+  return To;
+}
+
+// Writes Head, Sep, S and a line break as UTF-8. Nearly every line printed is
+// short plain ASCII going to a file or pipe: it is written straight into the
+// stream's buffer, without a converted copy.
+void WriteLine(std::string_view Head, std::string_view Sep, const QString& S) {
+  const std::size_t Len = Head.size() + Sep.size() + static_cast<std::size_t>(S.size()) + 1;
+  if (char* P = RoomFor(Len)) {
+    P = CopyBytes(Sep, CopyBytes(Head, P));
+    if (CopyAscii(S, P)) {
+      P[S.size()] = '\n';
+      Commit(Len);
+      return;
+    }
+  }
+  const QByteArray Utf8 = S.toUtf8();
   fwrite_unlocked(Head.data(), 1, Head.size(), stdout);
   fwrite_unlocked(Sep.data(), 1, Sep.size(), stdout);
-  fwrite_unlocked(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+  fwrite_unlocked(Utf8.constData(), 1, static_cast<std::size_t>(Utf8.size()), stdout);
   putc_unlocked('\n', stdout);
 }
 
@@ -45,7 +79,7 @@ void PrintField(const QString& Name, const QString& Value) {
   PrintLine(Name + ": " + Value);
 }
 
-void PrintField(const char* Name, const QString& Value) {
+void PrintField(std::string_view Name, const QString& Value) {
   WriteLine(Name, ": ", Value);
 }
 

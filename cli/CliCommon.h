@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "NVX.Globals.h"
 
@@ -10,7 +11,11 @@
 void PrintLine(const QString& Line);
 // Prints "name: value".
 void PrintField(const QString& Name, const QString& Value);
-void PrintField(const char* Name, const QString& Value);
+void PrintField(std::string_view Name, const QString& Value);
+// Inline, so that a literal name's length is known where it is written.
+inline void PrintField(const char* Name, const QString& Value) {
+  PrintField(std::string_view(Name), Value);
+}
 // A value the way every command prints numbers (printf's %.21Lg).
 QString FormatValue(Extended Value);
 // Reports bad usage on standard error, on one line that points to --help,

@@ -6,6 +6,7 @@
 // re-reading the entry at every digit.
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <cmath>
@@ -216,7 +217,12 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
   qsizetype Begin = 0, End = S.size();
   while (Begin < End && IsBlankOrControl(S[Begin])) ++Begin;
   while (End > Begin && IsBlankOrControl(S[End - 1])) --End;
-  QString Text = S.mid(Begin, End - Begin).toLower();
+  // Most lines are already lower-case ASCII: they are taken as they are.
+  const QStringView Trimmed = QStringView(S).mid(Begin, End - Begin);
+  const bool Lower = std::none_of(Trimmed.begin(), Trimmed.end(), [](QChar C) {
+    return C.unicode() >= 0x80 || (C.unicode() >= u'A' && C.unicode() <= u'Z');
+  });
+  QString Text = Lower ? S.mid(Begin, End - Begin) : Trimmed.toString().toLower();
   // A dangling operator or a trailing x is dropped.
   const QStringView Trailing(u"+-*/&#\\|^@x");
   qsizetype Keep = Text.size();

@@ -536,7 +536,7 @@ void TNVXCalcEngine::InputConstant(Extended X) {
   const TSettingsScope Scope(*this);
   PushOperand(X);
   ShowValue(X);
-  AddHistory(FDisplayValue, false);
+  AddHistory(GetDisplayStr(), false);
   FValue.clear();
   FLastCh = NVXBlank;
 }

@@ -199,7 +199,7 @@ void TNVXCalcEngine::DoResult() {
       FOperandN = 0;
     }
     if (FOperandN < 0) {
-      if (!FDisplayValue.contains(GetName(ectErrorMsg))) SetDisplay(QStringLiteral("0"));
+      if (!GetDisplayStr().contains(GetName(ectErrorMsg))) SetDisplay(QStringLiteral("0"));
     } else {
       ShowTop();
     }
@@ -211,7 +211,7 @@ void TNVXCalcEngine::DoEquals() {
   const TSettingsScope Scope(*this);
   DoResult();
   AddHistoryChar(QLatin1Char('='), true);
-  AddHistory(FDisplayValue, false);
+  AddHistory(GetDisplayStr(), false);
   FLastCh = NVXCode::Equals;
 }
 

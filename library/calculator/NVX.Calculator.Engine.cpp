@@ -193,11 +193,20 @@ Extended TNVXCalcEngine::EntryAsNumber() const {
 }
 
 void TNVXCalcEngine::SetDisplay(const QString& S) {
-  if (FFormatter && FFormatter->ShowThousands())
-    FDisplayValue = InsertThousands(S, FFormatter->LakhFormatting(), Settings());
-  else
-    FDisplayValue = S;
+  FDisplayValue = S;
+  FDisplayStale = true;
   if (OnDisplayChange) OnDisplayChange(this);
+}
+
+QString TNVXCalcEngine::GetDisplayStr() const {
+  if (FDisplayStale) {
+    if (FFormatter && FFormatter->ShowThousands())
+      FDisplayShown = InsertThousands(FDisplayValue, FFormatter->LakhFormatting(), Settings());
+    else
+      FDisplayShown = FDisplayValue;
+    FDisplayStale = false;
+  }
+  return FDisplayShown;
 }
 
 QString TNVXCalcEngine::FormatValue(Extended X) const {
@@ -260,14 +269,24 @@ void TNVXCalcEngine::AppendEntryChar(QChar Ch) {
     FValue.clear();
     FLastCh = NVXBlank;
   }
-  if (FUniaryStr.contains(Ch) && FLastCh != QLatin1Char('E'))
+  // The display shares the entry's text after every key; letting go of it
+  // here lets the entry grow in place instead of being copied per digit. The
+  // display is set again below.
+  if (FDisplayValue.isSharedWith(FValue)) FDisplayValue.clear();
+  if (FDisplayShown.isSharedWith(FValue)) {
+    FDisplayShown.clear();
+    FDisplayStale = true;
+  }
+  if (HasCode(FUniaryStr, Ch) && FLastCh != QLatin1Char('E'))
     FValue.prepend(Ch);
   else
     FValue.append(Ch);
-  if (FValue == QLatin1String("--") || FValue == QLatin1String("-+"))
-    FValue.clear();
-  else if (FValue == QLatin1String("+-"))
-    FValue = QStringLiteral("-");
+  if (FValue.size() == 2) {
+    if (FValue == QLatin1String("--") || FValue == QLatin1String("-+"))
+      FValue.clear();
+    else if (FValue == QLatin1String("+-"))
+      FValue = QStringLiteral("-");
+  }
   SetDisplay(FValue);
   ClearToggles();
   FLastCh = Ch;
@@ -376,7 +395,7 @@ void TNVXCalcEngine::InputValue(Extended Value) {
     ShowValue(Value);
     FValue.clear();
     FLastCh = NVXBlank;
-    AddHistory(FDisplayValue, false);
+    AddHistory(GetDisplayStr(), false);
   });
 }
 

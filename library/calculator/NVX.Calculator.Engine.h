@@ -63,7 +63,9 @@ class TNVXCalcEngine : public TNVXBaseClass {
   void InputValue(Extended Value);
   // A number given as text (unreadable text is 0), without a trail line.
   void InputString(const QString& Value);
-  QString GetDisplayStr() const { return FDisplayValue; }
+  // The display as shown: grouped with the formatter's separators when it
+  // shows them.
+  QString GetDisplayStr() const;
   QString GetLastError() const { return FLastError; }
   // Keeps the message of a failure the caller met on the engine's behalf
   // (such as pasted text it could not read), for "Last Error".
@@ -267,8 +269,15 @@ class TNVXCalcEngine : public TNVXBaseClass {
   void ApplyBinary(QChar C);
   void ApplyFunction(QChar C);
   void InputOperator(QChar Op);
-  bool IsOperatorChar(QChar C) const { return FOperatorStr.contains(C); }
-  bool IsFunctionChar(QChar C) const { return FFunctionStr.contains(C); }
+  // The code sets are a dozen characters or so: a plain scan beats the
+  // library's general search, and these run several times per key.
+  static bool HasCode(const QString& Set, QChar C) {
+    for (const QChar X : Set)
+      if (X == C) return true;
+    return false;
+  }
+  bool IsOperatorChar(QChar C) const { return HasCode(FOperatorStr, C); }
+  bool IsFunctionChar(QChar C) const { return HasCode(FFunctionStr, C); }
 
   // Functions.
   QChar FunctionCode(QChar Plain, TFunctionKind Kind) const;
@@ -304,7 +313,12 @@ class TNVXCalcEngine : public TNVXBaseClass {
   TNVXFloatFormatter* FFormatter = nullptr;
   std::uint8_t FDecimalPlaces = 4;
   QString FValue;
+  // The display as set, and its grouped form made when it is first read: a
+  // display is set several times per key (every typed digit, every
+  // intermediate result) and mostly read only at the end.
   QString FDisplayValue;
+  mutable QString FDisplayShown;
+  mutable bool FDisplayStale = false;
   QString FLastError;
   QChar FLastCh = QLatin1Char(' ');
   TNVXAngleMode FAngleMode = amRadians;

@@ -75,6 +75,17 @@ TEST(EngineEntry, GroupedWhileTyping) {
   EXPECT_EQ(K.Display(), "12,345");
   EXPECT_EQ(K.E.Entry(), "12345");
   EXPECT_EQ(K.Value(), 12345);
+  // Read after every key, as the window does: the display and the entry
+  // share their text in between, and neither may change the other.
+  TEngineKit W;
+  W.UseDefaultFormatter();
+  const char* Shown[] = {"9", "98", "987", "9,876", "98,765", "-98,765"};
+  const char* Keys[] = {"9", "8", "7", "6", "5", "+/-"};
+  for (int I = 0; I < 6; ++I) {
+    W.Play(Keys[I]);
+    EXPECT_EQ(W.Display(), Shown[I]) << Keys[I];
+  }
+  EXPECT_EQ(W.E.Entry(), "-98765");
 }
 
 TEST(EngineEntry, DigitAfterResultStartsANewCalculation) {
