@@ -102,6 +102,7 @@ echo "Measuring $runs runs of each program under Xvfb..."
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$runs" "$work" \
   "abacant=$PWD/$build/app/abacant" "floor=$PWD/$build/bench/floor_window" \
+  "floor-keys=$PWD/$build/bench/floor_window --keys" \
   "galculator=/usr/bin/galculator" \
   "speedcrunch=/usr/bin/speedcrunch" >"$work/results.txt"
 
@@ -109,7 +110,7 @@ median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "nan"; else if (NR 
 echo
 printf '%-12s %10s %12s %14s %6s\n' program "start ms" "memory MiB" "cpu to paint" runs
 declare -A start mem cpu
-for name in abacant floor galculator speedcrunch; do
+for name in abacant floor floor-keys galculator speedcrunch; do
   start[$name]=$(awk -v n="$name" '$1 == n {print $2}' "$work/results.txt" | median)
   mem[$name]=$(awk -v n="$name" '$1 == n {print $3}' "$work/results.txt" | median)
   cpu[$name]=$(awk -v n="$name" '$1 == n && $4 != "nan" {print $4}' "$work/results.txt" | median)
@@ -122,6 +123,11 @@ awk -v a="${start[abacant]}" -v b="${start[floor]}" -v ma="${mem[abacant]}" -v m
   'BEGIN {printf "abacant / %-11s start %.2f   memory %.2f   (goals: at most 1.50 and 1.25)\n", "floor", a / b, ma / mb}'
 awk -v a="${cpu[abacant]}" -v b="${cpu[floor]}" \
   'BEGIN {printf "abacant / %-11s CPU time to the first paint %.2f (steadier on a busy machine)\n", "floor", a / b}'
+# Context, not a goal: the floor window with a label, sixty buttons and a
+# spin box, what drawing text and keys costs any Qt program.
+awk -v a="${start[abacant]}" -v b="${start[floor-keys]}" -v ma="${mem[abacant]}" -v mb="${mem[floor-keys]}" \
+  -v fa="${start[floor-keys]}" -v fb="${start[floor]}" -v fma="${mem[floor-keys]}" -v fmb="${mem[floor]}" \
+  'BEGIN {printf "abacant / %-11s start %.2f   memory %.2f   (floor-keys / floor: %.2f and %.2f)\n", "floor-keys", a / b, ma / mb, fa / fb, fma / fmb}'
 for other in galculator speedcrunch; do
   awk -v a="${start[abacant]}" -v b="${start[$other]}" -v ma="${mem[abacant]}" -v mb="${mem[$other]}" \
     -v o="$other" 'BEGIN {printf "abacant / %-11s start %.2f   memory %.2f\n", o, a / b, ma / mb}'

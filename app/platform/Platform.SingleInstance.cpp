@@ -6,14 +6,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,20 +63,79 @@ bool IsToken(const QByteArray& Token) {
   return true;
 }
 
+// The socket's path: a plain name lives in the temporary folder.
+QByteArray SocketPath(const QString& ServerName) {
+  const QString Path =
+      QDir::isAbsolutePath(ServerName) ? ServerName : QDir::temp().filePath(ServerName);
+  return QFile::encodeName(Path);
+}
+
+// Fills Address with Path; false when the path does not fit.
+bool MakeAddress(const QByteArray& Path, sockaddr_un& Address) {
+  std::memset(&Address, 0, sizeof Address);
+  Address.sun_family = AF_UNIX;
+  if (Path.isEmpty() || static_cast<std::size_t>(Path.size()) >= sizeof Address.sun_path)
+    return false;
+  std::memcpy(Address.sun_path, Path.constData(), static_cast<std::size_t>(Path.size()));
+  return true;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct TFd {
+  int Fd = -1;
+  explicit TFd(int F) : Fd(F) {}
+  ~TFd() {
+    if (Fd >= 0) ::close(Fd);
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+};
+
+// Waits until Fd is ready for Events, at most Ms milliseconds.
+bool WaitFor(int Fd, short Events, int Ms) {
+  pollfd P{Fd, Events, 0};
+  int R;
+  while ((R = ::poll(&P, 1, Ms)) < 0 && errno == EINTR) {
+  }
+  return R > 0 && (P.revents & Events);
+}
+
 // Asks the program listening on ServerName to come to the front; false when
-// nobody listens there (no program, or a socket left by a crash).
+// nobody listens there (no program, or a socket left by a crash). Plain
+// sockets rather than the network library: a start that hands over stays
+// small and quick, and the running program loads the network library only
+// for an update check.
 bool AskRunningProgram(const QString& ServerName) {
-  QLocalSocket Socket;
-  Socket.connectToServer(ServerName);
-  if (!Socket.waitForConnected(1000)) return false;
+  sockaddr_un Address;
+  if (!MakeAddress(SocketPath(ServerName), Address)) return false;
+  TFd Socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (Socket.Fd < 0) return false;
+  if (::connect(Socket.Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) != 0) {
+    if (errno != EINPROGRESS && errno != EAGAIN) return false;
+    int Error = 0;
+    socklen_t Len = sizeof Error;
+    if (!WaitFor(Socket.Fd, POLLOUT, 1000) ||
+        ::getsockopt(Socket.Fd, SOL_SOCKET, SO_ERROR, &Error, &Len) != 0 || Error != 0)
+      return false;
+  }
   QByteArray Request = ActivateRequest;
   if (const QByteArray Token = qgetenv("XDG_ACTIVATION_TOKEN"); IsToken(Token))
     Request = "activate " + Token + "\n";
-  Socket.write(Request);
-  const bool Sent = Socket.waitForBytesWritten(1000);
-  Socket.disconnectFromServer();
-  if (Socket.state() != QLocalSocket::UnconnectedState) Socket.waitForDisconnected(1000);
-  return Sent;
+  qsizetype Sent = 0;
+  while (Sent < Request.size()) {
+    const ssize_t N = ::send(Socket.Fd, Request.constData() + Sent,
+                             static_cast<std::size_t>(Request.size() - Sent), MSG_NOSIGNAL);
+    if (N > 0) {
+      Sent += N;
+    } else if (N < 0 && errno == EINTR) {
+      continue;
+    } else if (N < 0 && errno == EAGAIN) {
+      if (!WaitFor(Socket.Fd, POLLOUT, 1000)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The token of a request, empty when it has none; false for anything that
@@ -84,18 +150,103 @@ bool ReadRequest(const QByteArray& Line, QByteArray& Token) {
   return IsToken(Token);
 }
 
+// One connection of a later start: one short request, then closed.
+class TClient : public QObject {
+ public:
+  TClient(int Fd, std::function<void(const QByteArray&)> OnLine, QObject* Parent)
+      : QObject(Parent), FFd(Fd), FNotifier(Fd, QSocketNotifier::Read), FOnLine(std::move(OnLine)) {
+    connect(&FNotifier, &QSocketNotifier::activated, this, [this] { Read(); });
+    // A client that never finishes its line is not kept waiting on.
+    QTimer::singleShot(5000, this, [this] { Close(); });
+  }
+
+ private:
+  void Read() {
+    char Buf[512];
+    const ssize_t N = ::recv(FFd.Fd, Buf, sizeof Buf, 0);
+    if (N < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (N <= 0) return Close();
+    FLine.append(Buf, N);
+    if (const qsizetype End = FLine.indexOf('\n'); End >= 0 && End < MaxLine) {
+      const auto OnLine = FOnLine;
+      const QByteArray Line = FLine.left(End + 1);
+      Close();
+      OnLine(Line);
+    } else if (FLine.size() >= MaxLine) {
+      Close();
+    }
+  }
+  void Close() {
+    FNotifier.setEnabled(false);
+    deleteLater();
+  }
+
+  // A request is "activate" and a token of at most 256 characters.
+  static constexpr qsizetype MaxLine = 300;
+  TFd FFd;
+  QSocketNotifier FNotifier;
+  std::function<void(const QByteArray&)> FOnLine;
+  QByteArray FLine;
+};
+
 }  // namespace
 
 struct TSingleInstance::TImpl {
   QString LockFile;
   QString ServerName;
   QLockFile Lock;
-  std::unique_ptr<QLocalServer> Server;
+  // The listening socket and its file, while this process listens.
+  std::unique_ptr<TFd> Listener;
+  QByteArray ListenPath;
+  std::unique_ptr<QSocketNotifier> Notifier;
+  // Parent of the open connections, so that they end with the listener.
+  std::unique_ptr<QObject> Clients;
 
   TImpl(const QString& File, const QString& Name) : LockFile(File), ServerName(Name), Lock(File) {
     // Only a lock whose process has ended is stale: the program may run for
     // weeks without touching the file.
     Lock.setStaleLockTime(0);
+  }
+
+  // Listens on the socket; an error text when that fails.
+  QString Listen(std::function<void(const QByteArray&)> OnLine) {
+    const QByteArray Path = SocketPath(ServerName);
+    sockaddr_un Address;
+    if (!MakeAddress(Path, Address)) return QStringLiteral("the socket path is too long");
+    auto Socket =
+        std::make_unique<TFd>(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (Socket->Fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    // The lock is ours, so a socket file that is still there was left by a
+    // program that ended without removing it.
+    ::unlink(Path.constData());
+    if (::bind(Socket->Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) != 0)
+      return QString::fromLocal8Bit(std::strerror(errno));
+    ListenPath = Path;
+    // Only this user may connect; nobody can before listen() anyway.
+    if (::chmod(Path.constData(), 0600) != 0 || ::listen(Socket->Fd, 16) != 0) {
+      const int Error = errno;
+      StopListening();
+      return QString::fromLocal8Bit(std::strerror(Error));
+    }
+    Listener = std::move(Socket);
+    Clients = std::make_unique<QObject>();
+    Notifier = std::make_unique<QSocketNotifier>(Listener->Fd, QSocketNotifier::Read);
+    QObject::connect(Notifier.get(), &QSocketNotifier::activated, Notifier.get(),
+                     [this, OnLine = std::move(OnLine)] {
+                       int Fd;
+                       while ((Fd = ::accept4(Listener->Fd, nullptr, nullptr,
+                                              SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0)
+                         new TClient(Fd, OnLine, Clients.get());
+                     });
+    return {};
+  }
+
+  void StopListening() {
+    Notifier.reset();
+    Clients.reset();
+    Listener.reset();
+    if (!ListenPath.isEmpty()) ::unlink(ListenPath.constData());
+    ListenPath.clear();
   }
 };
 
@@ -105,7 +256,7 @@ TSingleInstance::TSingleInstance(const QString& LockFile, const QString& ServerN
 TSingleInstance::~TSingleInstance() {
   // The server goes before the lock, so that a start in between finds
   // neither a listener nor a lock and simply becomes the program.
-  FImpl->Server.reset();
+  FImpl->StopListening();
 }
 
 bool TSingleInstance::HoldsLock() const {
@@ -132,42 +283,17 @@ TSingleInstance::TClaim TSingleInstance::Claim(int WaitMs) {
     // cannot be written either, so nothing is lost by going on.
   }
 
-  // The lock is ours, so a socket file that is still there was left by a
-  // program that ended without removing it.
-  QLocalServer::removeServer(D.ServerName);
-  D.Server = std::make_unique<QLocalServer>();
-  D.Server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!D.Server->listen(D.ServerName)) {
-    std::fprintf(stderr, "abacant: later starts cannot reach this one: %s\n",
-                 qPrintable(D.Server->errorString()));
-    D.Server.reset();
-    return icFirst;
-  }
-  QLocalServer* Server = D.Server.get();
-  QObject::connect(Server, &QLocalServer::newConnection, Server, [this, Server] {
-    while (QLocalSocket* Client = Server->nextPendingConnection()) {
-      QObject::connect(Client, &QLocalSocket::disconnected, Client, &QObject::deleteLater);
-      const auto Read = [this, Client] {
-        // One short request per connection; anything else is ignored.
-        if (!Client->canReadLine()) {
-          if (Client->bytesAvailable() > 300) Client->abort();
-          return;
-        }
-        QByteArray Token;
-        if (ReadRequest(Client->readLine(300), Token) && OnActivate) {
-          // Qt's Wayland window hands this token to the compositor when it
-          // asks for the focus.
-          if (!Token.isEmpty() &&
-              QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-            qputenv("XDG_ACTIVATION_TOKEN", Token);
-          OnActivate();
-        }
-        Client->disconnectFromServer();
-      };
-      QObject::connect(Client, &QLocalSocket::readyRead, Client, Read);
-      Read();
-    }
+  const QString Error = D.Listen([this](const QByteArray& Line) {
+    QByteArray Token;
+    if (!ReadRequest(Line, Token) || !OnActivate) return;
+    // Qt's Wayland window hands this token to the compositor when it asks
+    // for the focus.
+    if (!Token.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      qputenv("XDG_ACTIVATION_TOKEN", Token);
+    OnActivate();
   });
+  if (!Error.isEmpty())
+    std::fprintf(stderr, "abacant: later starts cannot reach this one: %s\n", qPrintable(Error));
   return icFirst;
 }
 

@@ -1,54 +1,52 @@
 #include "General.UpdateCheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QFile>
+#include <QLibrary>
 #include <QTimer>
 
+#include "General.VersionDownload.h"
 #include "NVX.Exceptions.h"
 #include "NVX.VCL.TextFiles.h"
 
-namespace {
+// A program that has the network half built in (the tests) uses it; the
+// desktop program loads it from its module.
+extern "C" TVersionDownload* AbacantNewVersionDownload() __attribute__((weak));
 
-// The desktop's proxy settings: the system configuration and the usual
-// proxy environment variables, asked for each request.
-class TSystemProxyFactory : public QNetworkProxyFactory {
- public:
-  QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& Query) override {
-    return QNetworkProxyFactory::systemProxyForQuery(Query);
-  }
-};
+namespace {
 
 bool WebScheme(const QUrl& Url) {
   const QString Scheme = Url.scheme().toLower();
   return Scheme == QLatin1String("http") || Scheme == QLatin1String("https");
 }
 
-QString Seconds(int Ms) {
-  return QString::number(Ms / 1000.0, 'g', 3);
-}
+using TFactory = TVersionDownload* (*)();
 
-QString TooLarge() {
-  return QStringLiteral(
-             "The version file on the web site is larger than %1 KiB; it was not "
-             "stored.")
-      .arg(TUpdateCheck::MaxSize / 1024);
-}
-
-QString HttpError(QNetworkReply& Reply) {
-  const QVariant Status = Reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (!Status.isValid()) return {};
-  const int Code = Status.toInt();
-  if (Code >= 200 && Code < 300) return {};
-  const QString Reason =
-      QString::fromLatin1(Reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray())
-          .trimmed();
-  return QStringLiteral("The web site answered with HTTP status %1%2.")
-      .arg(Code)
-      .arg(Reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(Reason));
+// The module's factory: beside the program in the build tree, in the
+// program's library folder once installed. Null, with the reason, when it
+// cannot be loaded.
+TFactory LoadFactory(QString& Error) {
+  if (AbacantNewVersionDownload) return AbacantNewVersionDownload;
+  const QString Name = QStringLiteral("libabacant-network.so");
+  const QDir Program(QCoreApplication::applicationDirPath());
+  QStringList Tried;
+  for (const QString& Folder : {QStringLiteral("."), QStringLiteral(ABACANT_MODULE_DIR)}) {
+    const QString Path = QDir::cleanPath(Program.filePath(Folder + QLatin1Char('/') + Name));
+    if (!QFile::exists(Path)) {
+      Tried << Path;
+      continue;
+    }
+    QLibrary Module(Path);
+    if (auto Factory = reinterpret_cast<TFactory>(Module.resolve("AbacantNewVersionDownload")))
+      return Factory;
+    Error = QStringLiteral("The network part of the program could not be loaded: %1")
+                .arg(Module.errorString());
+    return nullptr;
+  }
+  Error = QStringLiteral("The network part of the program is missing (%1).")
+              .arg(Tried.join(QStringLiteral(", ")));
+  return nullptr;
 }
 
 }  // namespace
@@ -85,23 +83,13 @@ QString VersionFromFile(const QByteArray& Content) {
 
 TUpdateCheck::TUpdateCheck() : FContext(std::make_unique<QObject>()) {}
 
-TUpdateCheck::~TUpdateCheck() {
-  // A running download must not call back into what is being destroyed.
-  if (FReply) {
-    QObject::disconnect(FReply, nullptr, nullptr, nullptr);
-    FReply->abort();
-  }
-  FTimer.reset();
-  FManager.reset();
-}
+TUpdateCheck::~TUpdateCheck() = default;
 
 void TUpdateCheck::Start(const TUpdateCheckSettings& Settings, QObject* Context, TDone Done) {
   FWaiters.push_back({Context != nullptr, Context, std::move(Done)});
   if (Running()) return;
 
   FSettings = Settings;
-  FBody.clear();
-  FError.clear();
   if (!Settings.Url.isValid() || !WebScheme(Settings.Url) || Settings.Url.host().isEmpty()) {
     Complete({false,
               {},
@@ -113,125 +101,37 @@ void TUpdateCheck::Start(const TUpdateCheckSettings& Settings, QObject* Context,
     Complete({false, {}, QStringLiteral("No proxy server is given in the proxy settings.")});
     return;
   }
-
-  // A manager of its own for each check: no connection, credential or proxy
-  // of an earlier check is reused. (The old one takes its finished reply.)
-  FManager = std::make_unique<QNetworkAccessManager>();
-  if (Settings.BrowserDefault)
-    FManager->setProxyFactory(new TSystemProxyFactory);
-  else if (Settings.UseProxy)
-    FManager->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, Settings.ProxyName.trimmed(),
-                                     quint16(qBound(0, Settings.ProxyPort, 65535)),
-                                     Settings.ProxyUser, Settings.ProxyPassword));
-  else
-    FManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-
-  FRedirects = 0;
-  Send(Settings.Url);
-
-  FTimer = std::make_unique<QTimer>();
-  FTimer->setSingleShot(true);
-  QObject::connect(FTimer.get(), &QTimer::timeout, FContext.get(), [this] {
-    Fail(QStringLiteral("The web site did not answer within %1 seconds.")
-             .arg(Seconds(FSettings.TimeoutMs)));
-  });
-  FTimer->start(FSettings.TimeoutMs);
-}
-
-void TUpdateCheck::Send(const QUrl& Url) {
-  QNetworkRequest Request(Url);
-  Request.setRawHeader("Referer", "Abacant Update");
-  Request.setHeader(QNetworkRequest::UserAgentHeader,
-                    QStringLiteral("Mozilla/4.0 (compatible; MSIE 5.01; Windows NT 5.0)"));
-  // Always a fresh copy: nothing from a cache on the way.
-  Request.setRawHeader("Cache-Control", "no-cache");
-  Request.setRawHeader("Pragma", "no-cache");
-  // Uncompressed: a small packed answer must not unfold into a huge one.
-  Request.setRawHeader("Accept-Encoding", "identity");
-  Request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  Request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  // Redirects are followed here, where their number and scheme are checked.
-  Request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                       QNetworkRequest::ManualRedirectPolicy);
-
-  FBody.clear();
-  FReply = FManager->get(Request);
-  // Qt holds no more of the answer than the check would read.
-  FReply->setReadBufferSize(MaxSize + 1);
-  QObject::connect(FReply, &QNetworkReply::metaDataChanged, FContext.get(), [this] {
-    const QVariant Length = FReply->header(QNetworkRequest::ContentLengthHeader);
-    if (Length.isValid() && Length.toLongLong() > MaxSize && HttpError(*FReply).isEmpty())
-      Fail(TooLarge());
-  });
-  QObject::connect(FReply, &QNetworkReply::readyRead, FContext.get(), [this] { ReadBody(); });
-  QObject::connect(FReply, &QNetworkReply::finished, FContext.get(), [this] { Finished(); });
-}
-
-void TUpdateCheck::Fail(const QString& Error) {
-  if (!FReply || !FError.isEmpty()) return;
-  FError = Error;
-  // Ends the download; finished() follows from inside abort().
-  FReply->abort();
-}
-
-void TUpdateCheck::ReadBody() {
-  if (!FReply || !FError.isEmpty()) return;
-  // Read at most one byte beyond the limit, so a huge answer never fills memory.
-  FBody += FReply->read(MaxSize + 1 - FBody.size());
-  if (FBody.size() > MaxSize) Fail(TooLarge());
-}
-
-void TUpdateCheck::Finished() {
-  if (!FReply) return;
-  QNetworkReply* Reply = FReply;
-  // The rest of the answer; the reply has ended, so it is not aborted here.
-  if (FError.isEmpty()) {
-    FBody += Reply->read(MaxSize + 1 - FBody.size());
-    if (FBody.size() > MaxSize) FError = TooLarge();
+  if (!FDownload) {
+    QString Error;
+    const TFactory Factory = LoadFactory(Error);
+    if (!Factory) {
+      Complete({false, {}, Error});
+      return;
+    }
+    FDownload.reset(Factory());
   }
-  const int Status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const QUrl Target =
-      Reply->url().resolved(Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
-  const bool Redirect = FError.isEmpty() && Status >= 300 && Status < 400 && Status != 304 &&
-                        Reply->hasRawHeader("Location");
-  QObject::disconnect(Reply, nullptr, FContext.get(), nullptr);
-  FReply = nullptr;
-  Reply->deleteLater();
+  FRunning = true;
+  FDownload->Start(Settings, [this](const TVersionDownloadResult& Download) {
+    FRunning = false;
+    Finish(Download);
+  });
+}
 
+void TUpdateCheck::Finish(const TVersionDownloadResult& Download) {
   TUpdateCheckResult Result;
-  if (!FError.isEmpty())
-    Result.Error = FError;
-  else if (Redirect && !WebScheme(Target))
-    Result.Error = QStringLiteral(
-                       "The web site sent the check on to an address that is not a "
-                       "web address: %1")
-                       .arg(Target.toString());
-  else if (Redirect && FRedirects >= MaxRedirects)
-    Result.Error =
-        QStringLiteral("The web site sent the check on more than %1 times.").arg(MaxRedirects);
-  else if (Redirect) {
-    ++FRedirects;
-    Send(Target);
-    return;
-  } else if (const QString Http = HttpError(*Reply); !Http.isEmpty())
-    Result.Error = Http;
-  else if (Reply->error() != QNetworkReply::NoError)
-    Result.Error =
-        QStringLiteral("The version file could not be fetched: %1").arg(Reply->errorString());
-  else {
+  if (!Download.Ok) {
+    Result.Error = Download.Error;
+  } else {
     // Written beside the old file and then put in its place, so the file of
     // an earlier check stays whole whatever happens here.
     try {
-      NVXWriteFileAtomic(FSettings.LocalFile, FBody, NVXPublicRead);
+      NVXWriteFileAtomic(FSettings.LocalFile, Download.Body, NVXPublicRead);
       Result.Ok = true;
-      Result.Version = VersionFromFile(FBody);
+      Result.Version = VersionFromFile(Download.Body);
     } catch (const Exception& E) {
       Result.Error = E.Message();
     }
   }
-
-  FTimer.reset();
-  FBody.clear();
   Complete(Result);
 }
 

@@ -13,9 +13,8 @@
 #include <memory>
 #include <vector>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QTimer;
+class TVersionDownload;
+struct TVersionDownloadResult;
 
 // The program's own version text, compared with the one on the web site.
 QString ProgramVersionText();
@@ -65,7 +64,7 @@ class TUpdateCheck {
   // the event loop once the check has ended, unless Context (when given) has
   // been destroyed by then.
   void Start(const TUpdateCheckSettings& Settings, QObject* Context, TDone Done);
-  bool Running() const { return FReply != nullptr; }
+  bool Running() const { return FRunning; }
 
  private:
   struct TWaiter {
@@ -73,20 +72,14 @@ class TUpdateCheck {
     QPointer<QObject> Context;
     TDone Done;
   };
-  void Send(const QUrl& Url);
-  void Fail(const QString& Error);
-  void ReadBody();
-  void Finished();
+  void Finish(const TVersionDownloadResult& Download);
   void Complete(const TUpdateCheckResult& Result);
 
   TUpdateCheckSettings FSettings;
   std::vector<TWaiter> FWaiters;
-  QByteArray FBody;
-  int FRedirects = 0;
-  QString FError;  // set when the check itself stopped the download
+  bool FRunning = false;
   // Lives as long as this object: queued completions die with it.
   std::unique_ptr<QObject> FContext;
-  std::unique_ptr<QTimer> FTimer;
-  std::unique_ptr<QNetworkAccessManager> FManager;
-  QNetworkReply* FReply = nullptr;
+  // Made when the first check runs, from the network module.
+  std::unique_ptr<TVersionDownload> FDownload;
 };

@@ -405,9 +405,10 @@ TEST_F(Sizes, EverythingFitsItsFontAndTheWindowTheScreen) {
     const QFontMetrics Metrics(KeyFont);
     for (TKeyButton* Key : Form().MainPanel()->findChildren<TKeyButton*>()) {
       EXPECT_GE(Key->height(), Metrics.height() + 4) << Key->objectName().toStdString();
-      if (Key->icon().isNull())
+      if (Key->icon().isNull()) {
         EXPECT_GE(Key->width(), Metrics.horizontalAdvance(Key->text()) + 4)
             << Key->objectName().toStdString();
+      }
     }
     // The longest number that can be typed is shown whole.
     Type(QStringLiteral("A") + QString(26, QLatin1Char('8')));

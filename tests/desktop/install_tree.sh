@@ -32,6 +32,14 @@ for size in 16 22 24 32 48 64 128 256; do
   png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
   check "a ${size}x${size} PNG icon" grep -q "${size} x ${size}" <<<"$(file "$png" 2>/dev/null)"
 done
+# The update check's network half is a module the program loads from its
+# library folder; the program itself does not need the network library.
+module=$(find "$root/lib" -path '*/abacant/libabacant-network.so' 2>/dev/null | head -1)
+check "the network module is installed in the library folder" test -s "$module"
+check "the program does not load the network library at start" \
+  bash -c '! readelf -d "$1" | grep -q "libQt6Network"' _ "$root/bin/abacant"
+check "the network module links the network library" \
+  bash -c 'readelf -d "$1" | grep -q "libQt6Network"' _ "$module"
 # The program looks for its files in share/abacant beside its bin folder.
 check "the help is found from the installed program" test -f "$root/bin/../share/abacant/help/index.html"
 
