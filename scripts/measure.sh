@@ -100,7 +100,7 @@ chmod +x "$work/inside.sh"
 
 echo "Measuring $runs runs of each program under Xvfb..."
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/inside.sh" "$runs" "$work" \
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$work/inside.sh" "$runs" "$work" \
   "abacant=$PWD/$build/app/abacant" "floor=$PWD/$build/bench/floor_window" \
   "floor-keys=$PWD/$build/bench/floor_window --keys" \
   "galculator=/usr/bin/galculator" \

@@ -14,7 +14,9 @@ with_xvfb() {
   marker=$(mktemp -u)
   local rc=1
   for _ in 1 2 3 4 5; do
-    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 $screen" \
+    # -noreset: the server stays up between one client and the next, so a
+    # program started just after another ended never finds it resetting.
+    xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 $screen -noreset" \
       bash -c 'touch "$0"; exec "$@"' "$marker" "$@"
     rc=$?
     if [ -e "$marker" ]; then
