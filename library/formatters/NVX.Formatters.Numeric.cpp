@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -140,22 +141,30 @@ QString FixedImpl(long double Value, int Decimals, const TNVXNumberOptions& O, b
     return QStringLiteral("0") + S.DecimalSeparator + QString(Z, QLatin1Char('0'));
   }
   const int Places = std::clamp(Decimals, 0, MaxDecimals);
-  TDecimal D;
-  ToDecimal(M, D);
-  Cut(D, std::min(V.Digits, D.Exp + 1 + Places));
-  // An integer part beyond the significant digits has no fixed form.
-  if (D.Count > 0 && D.Exp >= V.Digits) return ExpImpl(Value, Decimals, O, S, V);
-
   char Int[MaxDecimals + 2];
   int IntLen = 0;
-  if (D.Count == 0 || D.Exp < 0) {
-    Int[IntLen++] = '0';
-  } else {
-    for (int P = D.Exp; P >= 0; --P) Int[IntLen++] = DigitAt(D, P);
-  }
   char Frac[MaxDecimals + 1];
   int FracLen = 0;
-  for (int P = -1; P >= -Places; --P) Frac[FracLen++] = DigitAt(D, P);
+  if (M < 1E15L && M == std::trunc(M)) {
+    // The usual calculator number: a whole number with no more digits than
+    // either precision keeps. Its digits are exact and nothing rounds, so
+    // they are written as they are.
+    IntLen = static_cast<int>(
+        std::to_chars(Int, Int + sizeof Int, static_cast<std::uint64_t>(M)).ptr - Int);
+    for (; FracLen < Places; ++FracLen) Frac[FracLen] = '0';
+  } else {
+    TDecimal D;
+    ToDecimal(M, D);
+    Cut(D, std::min(V.Digits, D.Exp + 1 + Places));
+    // An integer part beyond the significant digits has no fixed form.
+    if (D.Count > 0 && D.Exp >= V.Digits) return ExpImpl(Value, Decimals, O, S, V);
+    if (D.Count == 0 || D.Exp < 0) {
+      Int[IntLen++] = '0';
+    } else {
+      for (int P = D.Exp; P >= 0; --P) Int[IntLen++] = DigitAt(D, P);
+    }
+    for (int P = -1; P >= -Places; --P) Frac[FracLen++] = DigitAt(D, P);
+  }
   if (O.TrimTrailingZeroes)
     while (FracLen > 0 && Frac[FracLen - 1] == '0') --FracLen;
 

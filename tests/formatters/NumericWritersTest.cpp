@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 
@@ -70,6 +71,34 @@ TEST(NumericWritersTest, FixedFormRoundsTwiceAndSigns) {
                                  S),
               QString::fromLatin1(C.Expected))
         << static_cast<double>(C.Value) << " places " << C.Decimals;
+  }
+}
+
+TEST(NumericWritersTest, WholeNumbersHaveTheirExactDigits) {
+  // Whole numbers take a shorter way to their digits: the same text as the
+  // C library's exact fixed form, at every magnitude up to and past the
+  // point where that way ends, in both precisions and both signs.
+  const TFormatSettings S = UsSettings();
+  char Ref[64];
+  for (long double Base : {1.0L, 7.0L, 9.0L}) {
+    for (long double X = Base; X < 1E17L; X *= 10) {
+      for (long double V : {X, X + 1, X - 1, -X}) {
+        for (int Places : {0, 2, 18}) {
+          std::snprintf(Ref, sizeof Ref, "%.*Lf", Places, V);
+          EXPECT_EQ(ExtendedToFixedStr(V, Places, {}, S), QString::fromLatin1(Ref)) << Ref;
+          std::snprintf(Ref, sizeof Ref, "%.0Lf", V);
+          EXPECT_EQ(ExtendedToFixedStr(V, Places, {.TrimTrailingZeroes = true}, S),
+                    QString::fromLatin1(Ref))
+              << Ref;
+          if (std::fabs(V) < 1E15L) {
+            std::snprintf(Ref, sizeof Ref, "%.*f", Places, static_cast<double>(V));
+            EXPECT_EQ(DoubleToFixedStr(static_cast<double>(V), Places, {}, S),
+                      QString::fromLatin1(Ref))
+                << Ref;
+          }
+        }
+      }
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 
@@ -52,6 +53,34 @@ TEST(MathFPU, ErrorsAreMathErrorsAndLeaveNoStickyFlags) {
   EXPECT_THROW(FPUCheck(NAN), EInvalidOp);
   FPUClear();
   EXPECT_NO_THROW(FPUCheckFlags());
+}
+
+TEST(MathFPU, ClearingTakesTheFlagsOfBothUnits) {
+  // Extended arithmetic runs on the x87 unit, double arithmetic (in the
+  // library and in Qt) on SSE: a flag left in either would fail the next
+  // checked operation.
+  volatile double DZero = 0, DOne = 1;
+  for (int Flag : {FE_DIVBYZERO, FE_INVALID, FE_OVERFLOW, FE_INEXACT}) {
+    volatile double D = Flag == FE_DIVBYZERO  ? DOne / DZero
+                        : Flag == FE_INVALID  ? DZero / DZero
+                        : Flag == FE_OVERFLOW ? 1e308 * (DOne * 10)
+                                              : DOne / 3;
+    volatile Extended X = Flag == FE_DIVBYZERO  ? VOne / VZero
+                          : Flag == FE_INVALID  ? VZero / VZero
+                          : Flag == FE_OVERFLOW ? VHuge * VHuge
+                                                : VOne / VThree;
+    (void)D;
+    (void)X;
+    ASSERT_TRUE(std::fetestexcept(Flag)) << Flag;
+    FPUClear();
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << Flag;
+    EXPECT_NO_THROW(FPUCheckFlags());
+  }
+  // Only the flags are touched: the rounding mode stays.
+  std::fesetround(FE_DOWNWARD);
+  FPUClear();
+  EXPECT_EQ(std::fegetround(), FE_DOWNWARD);
+  std::fesetround(FE_TONEAREST);
 }
 
 }  // namespace
