@@ -87,10 +87,10 @@ QString FormatValue(Extended Value) {
   char buf[64];
   // A whole number within 63 bits prints as its digits under %.21Lg too;
   // writing them directly spares the slow long double printf.
-  constexpr Extended Limit = 9223372036854775807.0L;
-  if (Value == std::trunc(Value) && std::fabs(Value) < Limit &&
-      !(Value == 0 && std::signbit(Value))) {
-    const auto R = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(Value));
+  if (std::uint64_t U = 0;
+      NVXDecimal::WholeValue(std::fabs(Value), U) && !(Value == 0 && std::signbit(Value))) {
+    const auto Whole = static_cast<std::int64_t>(U);
+    const auto R = std::to_chars(buf, buf + sizeof buf, Value < 0 ? -Whole : Whole);
     return QString::fromLatin1(buf, R.ptr - buf);
   }
   // The same text as printf's "%.21Lg", mostly without its long double code.

@@ -128,7 +128,8 @@ bool ExactDigits(long double M, int Count, char* Digits, int& Exp10) {
   if constexpr (std::numeric_limits<long double>::digits == 64 &&
                 std::numeric_limits<long double>::max_exponent == 16384) {
     // printf rounds in the current mode; the integers know only the default.
-    if (!(M >= 1E-30L && M < 1E18L) || M == std::trunc(M) || std::fegetround() != FE_TONEAREST)
+    if (u64 Whole = 0;
+        !(M >= 1E-30L && M < 1E18L) || WholeValue(M, Whole) || std::fegetround() != FE_TONEAREST)
       return false;
     // The x87 extended format: a 64-bit significand with its leading bit,
     // then a 15-bit biased exponent.
@@ -186,8 +187,7 @@ void ToDecimalByPrintf(long double M, TDecimal& D) {
 void ToDecimal(long double M, TDecimal& D) {
   // Whole numbers below 10^18 are exact in both precisions: their digits
   // need no rounding (the usual case).
-  if (M >= 0 && M < 1E18L && M == std::trunc(M)) {
-    const u64 U = static_cast<u64>(M);
+  if (u64 U = 0; M < 1E18L && WholeValue(M, U)) {
     int N = 1;
     while (N < Significant && U >= Pow10[N]) ++N;
     WriteDigits64(U, N, D.Digits);

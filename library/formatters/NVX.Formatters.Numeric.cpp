@@ -145,13 +145,13 @@ QString FixedImpl(long double Value, int Decimals, const TNVXNumberOptions& O, b
   int IntLen = 0;
   char Frac[MaxDecimals + 1];
   int FracLen = 0;
-  if (M < 1E15L && M == std::trunc(M)) {
+  if (std::uint64_t U = 0; M < 1E15L && NVXDecimal::WholeValue(M, U)) {
     // The usual calculator number: a whole number with no more digits than
     // either precision keeps. Its digits are exact and nothing rounds, so
     // they are written as they are.
-    IntLen = static_cast<int>(
-        std::to_chars(Int, Int + sizeof Int, static_cast<std::uint64_t>(M)).ptr - Int);
-    for (; FracLen < Places; ++FracLen) Frac[FracLen] = '0';
+    IntLen = static_cast<int>(std::to_chars(Int, Int + sizeof Int, U).ptr - Int);
+    if (!O.TrimTrailingZeroes)
+      for (; FracLen < Places; ++FracLen) Frac[FracLen] = '0';
   } else {
     TDecimal D;
     ToDecimal(M, D);
