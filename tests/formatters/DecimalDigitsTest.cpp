@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -152,3 +153,37 @@ TEST(DecimalDigitsTest, GeneralFormMatchesPrintf) {
 }
 
 }  // namespace
+
+TEST(DecimalDigitsTest, WholeValueByTheBits) {
+  struct TCase {
+    long double M;
+    bool Whole;
+    std::uint64_t U;
+  };
+  const long double Big = 9223372036854775807.0L;  // 2^63 - 1, exact in 64 bits
+  const TCase Cases[] = {
+      {0.0L, true, 0},
+      {-0.0L, true, 0},
+      {1.0L, true, 1},
+      {12345.0L, true, 12345},
+      {1E18L, true, 1000000000000000000ULL},
+      {Big, true, 9223372036854775807ULL},
+      {Big + 1, false, 0},  // 2^63: beyond
+      {0.5L, false, 0},
+      {2.5L, false, 0},
+      {1E15L + 0.5L, false, 0},
+      {4503599627370496.5L, false, 0},  // 2^52 + 1/2, not a double
+      {1E-30L, false, 0},
+      {std::numeric_limits<long double>::denorm_min(), false, 0},
+      {-3.0L, false, 0},
+      {std::numeric_limits<long double>::infinity(), false, 0},
+      {std::numeric_limits<long double>::quiet_NaN(), false, 0},
+  };
+  for (const TCase& C : Cases) {
+    std::uint64_t U = 77;
+    EXPECT_EQ(NVXDecimal::WholeValue(C.M, U), C.Whole) << static_cast<double>(C.M);
+    if (C.Whole) {
+      EXPECT_EQ(U, C.U) << static_cast<double>(C.M);
+    }
+  }
+}
