@@ -44,16 +44,19 @@ TSvgIconEngine::TSvgIconEngine(QByteArray Svg) : FSvg(std::move(Svg)) {}
 void TSvgIconEngine::paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode,
                            QIcon::State State) {
   const qreal Ratio = Painter->device() ? Painter->device()->devicePixelRatioF() : 1.0;
-  Painter->drawPixmap(Rect, scaledPixmap(Rect.size(), Mode, State, Ratio));
+  Painter->drawPixmap(Rect, scaledPixmap(Rect.size() * Ratio, Mode, State, Ratio));
 }
 
 QPixmap TSvgIconEngine::pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) {
   return scaledPixmap(Size, Mode, State, 1.0);
 }
 
+// Size is in device pixels already: QIcon asks for the logical size times
+// Scale (drawing at Size * Scale made every picture on a high-resolution
+// screen four times the pixels it needs).
 QPixmap TSvgIconEngine::scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State,
                                      qreal Scale) {
-  QPixmap Pixmap = QPixmap::fromImage(Render(FSvg, Size * Scale, Mode));
+  QPixmap Pixmap = QPixmap::fromImage(Render(FSvg, Size, Mode));
   Pixmap.setDevicePixelRatio(Scale);
   return Pixmap;
 }

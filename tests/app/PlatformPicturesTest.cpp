@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <algorithm>
@@ -135,4 +136,26 @@ TEST_F(PlatformPictures, DisabledPictureIsFaded) {
   EXPECT_EQ(MaxNormal, 255);
   EXPECT_GT(MaxDisabled, 0);
   EXPECT_LT(MaxDisabled, 160);
+}
+
+TEST_F(PlatformPictures, HighResolutionPicturesHaveTheDevicePixelsAskedFor) {
+  // On a screen with two device pixels per point a 26-point key picture is
+  // 52 pixels wide, not 104.
+  const QIcon Icon = KeyPicture(QStringLiteral("Sin"));
+  for (const qreal Ratio : {1.0, 1.5, 2.0}) {
+    const QPixmap Pixmap = Icon.pixmap(QSize(26, 26), Ratio);
+    EXPECT_EQ(Pixmap.size(), QSize(26, 26) * Ratio) << Ratio;
+    EXPECT_EQ(Pixmap.deviceIndependentSize(), QSizeF(26, 26)) << Ratio;
+  }
+  // Drawn straight onto a high-resolution surface, the picture fills its place.
+  QImage Surface(QSize(52, 52), QImage::Format_ARGB32_Premultiplied);
+  Surface.setDevicePixelRatio(2.0);
+  Surface.fill(Qt::transparent);
+  {
+    QPainter Painter(&Surface);
+    Icon.paint(&Painter, QRect(0, 0, 26, 26));
+  }
+  EXPECT_EQ(Surface, Icon.pixmap(QSize(26, 26), 2.0)
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
