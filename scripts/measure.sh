@@ -51,9 +51,11 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
-# Runs inside Xvfb: prints "name start_ms rss_kb cpu_ms" per run (cpu_ms: the
-# process CPU time at its first paint, from the start-up trace; "nan" for
-# programs without one).
+# Runs inside Xvfb: prints "name start_ms rss_kb cpu_ms paint_ms" per run
+# (cpu_ms: the process CPU time at its first paint, from the start-up trace;
+# paint_ms: the wall time from launch to the end of the first paint, from the
+# trace's real-time clock, free of the 10 ms polling; "nan" for programs
+# without a trace).
 set -uo pipefail
 runs=$1 work=$2
 shift 2
@@ -65,7 +67,8 @@ for run in $(seq 0 "$runs"); do
     name=${entry%%=*} cmd=${entry#*=}
     home="$work/home-$name-$run"
     mkdir -p "$home/run" && chmod 700 "$home/run"
-    start=$(now_ms)
+    start_ns=$(date +%s%N)
+    start=$((start_ns / 1000000))
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
       XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" ABACANT_TRACE_START=1 \
       $cmd >"$home/output.log" 2>&1 &
@@ -91,7 +94,11 @@ for run in $(seq 0 "$runs"); do
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     cpu=$(sed -n 's/^abacant start: first paint shown .* cpu *\([0-9.]*\) ms.*/\1/p' "$home/output.log")
-    [ "$run" -gt 0 ] && echo "$name $((shown - start)) $rss ${cpu:-nan}"
+    begins=$(sed -n 's/^abacant start: trace begins at \([0-9.]*\) ms.*/\1/p' "$home/output.log")
+    wall=$(sed -n 's/^abacant start: first paint shown .* wall *\([0-9.]*\) ms.*/\1/p' "$home/output.log")
+    paint=$(awk -v b="$begins" -v w="$wall" -v s="$start_ns" \
+      'BEGIN {if (b == "" || w == "") print "nan"; else printf "%.1f", b + w - s / 1e6}')
+    [ "$run" -gt 0 ] && echo "$name $((shown - start)) $rss ${cpu:-nan} $paint"
   done
 done
 exit 0
@@ -108,21 +115,24 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$work/inside.sh" "$runs" "$wor
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "nan"; else if (NR % 2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 echo
-printf '%-12s %10s %12s %14s %6s\n' program "start ms" "memory MiB" "cpu to paint" runs
-declare -A start mem cpu
+printf '%-12s %10s %12s %14s %14s %6s\n' program "start ms" "memory MiB" "cpu to paint" "wall to paint" runs
+declare -A start mem cpu paint
 for name in abacant floor floor-keys galculator speedcrunch; do
   start[$name]=$(awk -v n="$name" '$1 == n {print $2}' "$work/results.txt" | median)
   mem[$name]=$(awk -v n="$name" '$1 == n {print $3}' "$work/results.txt" | median)
   cpu[$name]=$(awk -v n="$name" '$1 == n && $4 != "nan" {print $4}' "$work/results.txt" | median)
+  paint[$name]=$(awk -v n="$name" '$1 == n && $5 != "nan" && $5 != "" {print $5}' "$work/results.txt" | median)
   count=$(awk -v n="$name" '$1 == n' "$work/results.txt" | wc -l)
-  printf '%-12s %10s %12s %14s %6s\n' "$name" "${start[$name]}" \
-    "$(awk -v k="${mem[$name]}" 'BEGIN {printf "%.1f", k / 1024}')" "${cpu[$name]}" "$count"
+  printf '%-12s %10s %12s %14s %14s %6s\n' "$name" "${start[$name]}" \
+    "$(awk -v k="${mem[$name]}" 'BEGIN {printf "%.1f", k / 1024}')" "${cpu[$name]}" "${paint[$name]}" "$count"
 done
 echo
 awk -v a="${start[abacant]}" -v b="${start[floor]}" -v ma="${mem[abacant]}" -v mb="${mem[floor]}" \
   'BEGIN {printf "abacant / %-11s start %.2f   memory %.2f   (goals: at most 1.50 and 1.25)\n", "floor", a / b, ma / mb}'
 awk -v a="${cpu[abacant]}" -v b="${cpu[floor]}" \
   'BEGIN {printf "abacant / %-11s CPU time to the first paint %.2f (steadier on a busy machine)\n", "floor", a / b}'
+awk -v a="${paint[abacant]}" -v b="${paint[floor]}" \
+  'BEGIN {printf "abacant / %-11s wall time to the end of the first paint %.2f (from the traces, without polling)\n", "floor", a / b}'
 # Context, not a goal: the floor window with a label, sixty buttons and a
 # spin box, what drawing text and keys costs any Qt program.
 awk -v a="${start[abacant]}" -v b="${start[floor-keys]}" -v ma="${mem[abacant]}" -v mb="${mem[floor-keys]}" \
