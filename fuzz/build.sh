@@ -9,12 +9,18 @@ cd "$(dirname "$0")/.."
 out=build-fuzz
 mkdir -p "$out/obj"
 flags=(-std=c++20 -O1 -g -fPIC -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-       -ftrapping-math $(pkg-config --cflags Qt6Core))
+       -ftrapping-math -DABACANT_MODULE_DIR='"../lib/abacant"' $(pkg-config --cflags Qt6Core))
 folders=(library/{classes,resources,formatters,math,calendar,calculator,controls} app/shell)
 for d in "${folders[@]}"; do flags+=(-I"$d"); done
 objs=()
 for d in "${folders[@]}"; do
   for src in "$d"/*.cpp; do
+    # The shell's window units and the network module need more of Qt than
+    # QtCore; the readers under test live in the window-free rest.
+    case "$(basename "$src")" in
+      General.AppStart.cpp | General.AppMessage.cpp | General.Application.cpp | General.Colours.cpp | \
+        General.Dlg.*.cpp | *.Network.cpp) continue ;;
+    esac
     obj="$out/obj/$(basename "$src" .cpp).o"
     # Rebuilt when the source or any header of the library is newer.
     if [ ! -f "$obj" ] || [ -n "$(find "$src" library app/shell -name '*.h' -newer "$obj" -print -quit)" ] ||
