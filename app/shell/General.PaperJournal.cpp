@@ -81,10 +81,13 @@ QStringList TPaperJournal::Load() {
 bool TPaperJournal::OpenForAppend() {
   if (FFile.isOpen()) return true;
   if (FFailed || !FEnabled) return false;
+  const bool New = !QFileInfo::exists(FFileName);
   if (!FFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
     FFailed = true;
     return false;
   }
+  // The tape holds the user's figures: as private as the preference file.
+  if (New) FFile.setPermissions(NVXOwnerOnly);
   return true;
 }
 
@@ -113,7 +116,7 @@ void TPaperJournal::Compact() {
   QByteArray Kept;
   for (const QByteArray& L : Lines) Kept += L + '\n';
   try {
-    NVXWriteFileAtomic(FFileName, Kept, NVXPublicRead);
+    NVXWriteFileAtomic(FFileName, Kept, NVXOwnerOnly);
     FCount = int(Lines.size());
   } catch (const Exception&) {
     FFailed = true;  // trying again on every line would only slow the tape down

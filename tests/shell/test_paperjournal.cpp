@@ -84,6 +84,26 @@ TEST_F(PaperJournalTest, KeepsTheNewestLinesOnly) {
                                  "\nnext\n"));
 }
 
+TEST_F(PaperJournalTest, TheTapeIsReadableByItsOwnerOnly) {
+  const auto OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+  const auto Others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                      QFileDevice::WriteOther;
+  {
+    TPaperJournal J(File());
+    J.Load();
+    J.Append(QStringLiteral("salary 1234 ="));
+    EXPECT_EQ(QFileInfo(File()).permissions() & (OwnerOnly | Others), OwnerOnly);
+  }
+  // Cut down at the next start: the rewritten file stays private too.
+  QByteArray Data;
+  for (int i = 0; i <= TPaperJournal::MaxLines; ++i) Data += QByteArray::number(i) + '\n';
+  Write(Data);
+  TPaperJournal J(File());
+  J.Load();
+  EXPECT_EQ(Content().count('\n'), TPaperJournal::MaxLines);
+  EXPECT_EQ(QFileInfo(File()).permissions() & (OwnerOnly | Others), OwnerOnly);
+}
+
 TEST_F(PaperJournalTest, ClearAndSwitchingOffLeaveNothingToRestore) {
   TPaperJournal J(File());
   J.Load();
