@@ -59,7 +59,12 @@ TToolDialog::TToolDialog(TGeneralDM& DM, const QString& Caption, int HelpTopic, 
       QStringLiteral("<b>Cancel</b> - no changes<br>applied - and exit.<br>ShortCut: [Esc]"));
   FToolLayout->addStretch(1);
   connect(FClearBtn, &QToolButton::clicked, this, [this] { Run([this] { ClearBtnClick(); }); });
-  connect(FUpdateBtn, &QToolButton::clicked, this, [this] { Run([this] { UpdateBtnClick(); }); });
+  connect(FUpdateBtn, &QToolButton::clicked, this, [this] {
+    Run([this] {
+      CommitFocusedEdit();
+      UpdateBtnClick();
+    });
+  });
   connect(FHelpBtn, &QToolButton::clicked, this, [this] { Run([this] { HelpBtnClick(); }); });
   connect(FExitBtn, &QToolButton::clicked, this, [this] { Run([this] { ExitBtnClick(); }); });
   connect(FCancelBtn, &QToolButton::clicked, this, [this] { Run([this] { CancelBtnClick(); }); });
@@ -99,8 +104,12 @@ QToolButton* TToolDialog::AddToolButton(const char* Name, const QString& Caption
   // Extra buttons stand before Update.
   FToolLayout->removeWidget(Button);
   FToolLayout->insertWidget(FToolLayout->indexOf(FUpdateBtn), Button);
-  connect(Button, &QToolButton::clicked, this,
-          [this, Handler = std::move(Handler)] { Run(Handler); });
+  connect(Button, &QToolButton::clicked, this, [this, Handler = std::move(Handler)] {
+    Run([this, &Handler] {
+      CommitFocusedEdit();
+      Handler();
+    });
+  });
   AddShortcut(AltKey, Button);
   return Button;
 }
@@ -237,6 +246,13 @@ void TToolDialog::UpdatePreferences() {
 void TToolDialog::HelpBtnClick() {
   // The button does what F1 does.
   ShowContextHelp(this);
+}
+
+void TToolDialog::CommitFocusedEdit() {
+  // A tool button takes no focus, so what was typed into the focused field
+  // is committed here; without it the button would work on the old value
+  // and the typing would be lost. An error (out of bounds) stops the button.
+  if (auto* Edit = qobject_cast<TNVXBaseEdit*>(focusWidget())) Edit->CommitInPlace();
 }
 
 void TToolDialog::ExitBtnClick() {

@@ -100,6 +100,9 @@ class TToolDialog : public QDialog {
   // Commits the focused edit, then closes with OK.
   void ExitBtnClick();
   void CancelBtnClick();
+  // Commits what was typed into the focused field before a toolbar button
+  // acts.
+  void CommitFocusedEdit();
 
  protected:
   // A toolbar button placed before Update; Alt+Key clicks it.

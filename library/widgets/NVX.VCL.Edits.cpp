@@ -62,7 +62,10 @@ class TNVXBaseEdit::TLink : public TNVXBaseClass {
 };
 
 TNVXBaseEdit::TNVXBaseEdit(QWidget* Parent)
-    : QLineEdit(Parent), FLink(std::make_unique<TLink>(*this)) {}
+    : QLineEdit(Parent), FLink(std::make_unique<TLink>(*this)) {
+  // Only the user's own edits: texts the program sets do not count.
+  connect(this, &QLineEdit::textEdited, this, [this] { FTyped = true; });
+}
 
 TNVXBaseEdit::~TNVXBaseEdit() = default;
 
@@ -150,6 +153,7 @@ void TNVXBaseEdit::Commit() {
 
 void TNVXBaseEdit::DoExit() {
   if (!FInside) return;
+  FTyped = false;
   // A refused commit (a bounds error) leaves the control still to be left.
   Commit();
   FInside = false;
@@ -162,6 +166,14 @@ void TNVXBaseEdit::DoExit() {
     FInside = hasFocus() || window()->focusWidget() == this;
     throw;
   }
+}
+
+void TNVXBaseEdit::CommitInPlace() {
+  // Only typing needs it: a text the program put there (a result, or a
+  // value already refused once) is left to the button.
+  if (!FInside || !FTyped) return;
+  DoExit();
+  FInside = true;
 }
 
 void TNVXBaseEdit::SetSign(int Value) {

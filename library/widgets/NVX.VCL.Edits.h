@@ -79,6 +79,9 @@ class TNVXBaseEdit : public QLineEdit {
   // Leaving: Commit, then OnExit. Runs once per stay in the control, so a
   // form may call it before the focus actually moves.
   void DoExit();
+  // What leaving does (DoExit) while the focus stays: a button that takes no
+  // focus acts on what was typed, and leaving later commits again.
+  void CommitInPlace();
   // Colours for the current state.
   void UpdateColors();
 
@@ -151,4 +154,5 @@ class TNVXBaseEdit : public QLineEdit {
   int FPrevSign = 0;
   bool FMouseOver = false;
   bool FInside = false;  // focused and not yet left
+  bool FTyped = false;   // typed into since the last commit in place
 };

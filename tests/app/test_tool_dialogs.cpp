@@ -164,6 +164,26 @@ TEST_F(ToolDialogTest, InvertingZeroReportsTheErrorAndKeepsTheDialog) {
   EXPECT_EQ(V, 1.5L);
 }
 
+TEST_F(ToolDialogTest, ToolbarKeysActOnWhatWasJustTypedIntoTheField) {
+  Drive<TFractionsForm>([](TFractionsForm& F) {
+    // No Tab between typing and the button: the typing must not be lost.
+    TypeInto(F.ImproperFraction(), QStringLiteral("6/4"));
+    Key(&F, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(F.ImproperFraction()->text(), QStringLiteral("3/2"));
+    EXPECT_EQ(F.DecimalValue()->text(), QStringLiteral("1.5000"));
+    TypeInto(F.ImproperFraction(), QStringLiteral("2/5"));
+    F.findChild<QToolButton*>(QStringLiteral("InvertBtn"))->click();
+    EXPECT_EQ(F.ImproperFraction()->text(), QStringLiteral("5/2"));
+    // Typing after the button is committed when the field is left.
+    TypeInto(F.ImproperFraction(), QStringLiteral("9/4"));
+    Key(&F, Qt::Key_Return);
+  });
+  Extended V = 0;
+  QString Text;
+  EXPECT_TRUE(ShowFractionsDialog(*FDM, FForm.get(), V, Text));
+  EXPECT_EQ(V, 2.25L);
+}
+
 TEST_F(ToolDialogTest, ClearZeroesTheNumeratorAndFocusesTheImproperField) {
   Drive<TFractionsForm>([](TFractionsForm& F) {
     Key(&F, Qt::Key_L, Qt::AltModifier);
