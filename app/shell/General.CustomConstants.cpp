@@ -38,12 +38,13 @@ QString CustomConstantsProblem(const QStringList& Names) {
     const QString Name = Given.trimmed();
     if (Name.isEmpty()) return QStringLiteral("Every constant needs a name.");
     if (Name.contains(QLatin1Char('=')))
-      return QStringLiteral("The name \"%1\" holds \"=\", which a name may not.").arg(Name);
+      return QStringLiteral("The name \"%1\" holds \"=\", which a name may not.")
+          .arg(Name.toHtmlEscaped());
     if (Seen.contains(Name, Qt::CaseInsensitive))
       return QStringLiteral(
                  "The name \"%1\" is used more than once.<br>Each constant needs a "
                  "name of its own.")
-          .arg(Name);
+          .arg(Name.toHtmlEscaped());
     Seen << Name;
   }
   return QString();

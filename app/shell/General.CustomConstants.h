@@ -20,7 +20,8 @@ void SaveCustomConstants(const QString& FileName, const QStringList& List);
 // Why Names cannot be the names of the constants, or empty text when they
 // can: every constant needs a name, a name may not hold "=" (it would end
 // the name when the file is read back), and no two constants may share a
-// name (compared without regard to case or surrounding blanks).
+// name (compared without regard to case or surrounding blanks). The text
+// is for a rich-text message: the name in it is escaped.
 QString CustomConstantsProblem(const QStringList& Names);
 
 // The text before the first "=" (the whole line when there is none).

@@ -102,4 +102,13 @@ TEST(CustomConstantsProblem, RefusesMissingNamesEqualsSignsAndDuplicates) {
                   .contains(QStringLiteral("Speed")));
 }
 
+TEST(CustomConstantsProblem, ANameIsShownAsTypedNotReadAsMarkup) {
+  // The message is rich text: a name with markup characters must not
+  // turn into markup (or vanish) there.
+  const QString Problem = CustomConstantsProblem({QStringLiteral("<b>x & y</b>=1")});
+  EXPECT_TRUE(Problem.contains(QStringLiteral("&lt;b&gt;x &amp; y&lt;/b&gt;")))
+      << Problem.toStdString();
+  EXPECT_FALSE(Problem.contains(QStringLiteral("<b>x")));
+}
+
 }  // namespace
