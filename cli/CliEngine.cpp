@@ -85,8 +85,9 @@ TEngineOptions ParseOptions(const QStringList& Options) {
   for (const QString& Arg : Options) {
     QString Name, Value;
     if (!SplitOption(Arg, Name, Value)) UsageError("malformed option: " + Arg);
-    if (!Arg.contains(QLatin1Char('='))) UsageError("malformed option: " + Arg);
-    bool Ok = true;
+    // An option without a value is malformed, unless its name is unknown:
+    // that is the better message for a mistyped option.
+    bool Ok = Arg.contains(QLatin1Char('='));
     Extended X = 0;
     if (Name == "precedence")
       Ok = ParseSwitch(Value, O.Precedence);
