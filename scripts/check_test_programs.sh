@@ -2,8 +2,9 @@
 # Fails when a build folder would run stale or incomplete tests:
 #  - every folder of tests/ that holds test sources must have its test
 #    program (tests/test_<folder>) in the build folder;
-#  - no test program may be older than anything it is built from (sources,
-#    headers, objects, libraries), as the build tool records them.
+#  - no test program may be older than anything it is built from (its
+#    objects with their sources and headers, the libraries it links), as the
+#    build tool records them.
 #
 #   scripts/check_test_programs.sh BUILD_DIR [SOURCE_DIR]
 set -euo pipefail
@@ -20,7 +21,11 @@ for dir in "$source_dir"/tests/*/; do
     status=1
     continue
   fi
-  inputs=$(ninja -t inputs "$program")
+  # What the program is made of: its direct inputs, explicit and implicit.
+  # Order-only inputs (a program a test runs, say) are built before it but
+  # do not make it stale.
+  inputs=$(ninja -t query "$program" |
+    awk '/^  input:/ {f = 1; next} /^  outputs:/ {f = 0} f && $1 != "||" {print ($1 == "|") ? $2 : $1}')
   objects=$(grep '\.o$' <<<"$inputs" || true)
   headers=""
   [ -n "$objects" ] && headers=$(xargs ninja -t deps <<<"$objects" | sed -n 's/^    //p')

@@ -14,8 +14,10 @@ cat >"$build/build.ninja" <<NINJA
 rule make
   command = printf '#!/bin/sh\n' > \$out && chmod +x \$out
 build tests/test_alpha: make $src/tests/alpha/a.cpp
-build tests/test_beta: make $src/tests/beta/b.cpp
+build tests/test_beta: make $src/tests/beta/b.cpp || tool
+build tool: make $src/tool.cpp
 NINJA
+touch "$src/tool.cpp"
 failures=0
 expect() {  # expect PASS|FAIL description
   local want=$1 what=$2 got=PASS
@@ -31,6 +33,10 @@ sleep 1.1
 touch "$src/tests/beta/b.cpp"
 expect FAIL "a source newer than its program"
 ninja -C "$build" >/dev/null
+sleep 1.1
+touch "$src/tool.cpp"
+ninja -C "$build" >/dev/null
+expect PASS "a program a test only runs rebuilt (order-only)"
 rm "$build/tests/test_alpha"
 expect FAIL "a program removed"
 ninja -C "$build" >/dev/null
