@@ -6,11 +6,37 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
 
 #include "NVX.Classes.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Formatters.h"
 #include "NVX.Resources.Globals.h"
+
+namespace {
+
+// Relative luminance and contrast ratio as the usual accessibility rules
+// define them.
+double Luminance(const QColor& Color) {
+  auto Channel = [](double V) {
+    return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * Channel(Color.redF()) + 0.7152 * Channel(Color.greenF()) +
+         0.0722 * Channel(Color.blueF());
+}
+
+double ContrastRatio(const QColor& A, const QColor& B) {
+  const double La = Luminance(A), Lb = Luminance(B);
+  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+QColor BlackOrWhiteOn(const QColor& Back) {
+  return ContrastRatio(Qt::black, Back) >= ContrastRatio(Qt::white, Back) ? QColor(Qt::black)
+                                                                          : QColor(Qt::white);
+}
+
+}  // namespace
 
 QColor NVXColorToQColor(TColor Color) {
   if (Color == clNone || Color == clDefault) return {};
@@ -252,8 +278,17 @@ void TNVXBaseEdit::UpdateColors() {
   if (FNumeric && C->ShowSignDifference() && FSign != 0)
     Font = FSign < 0 ? Pick(C->NegFontColor(), NVXColorToQColor(0x0000FF))
                      : Pick(C->PosFontColor(), NVXColorToQColor(0x800000));
-  if (!Font.isValid()) Font = Pick(C->NormalFontColor(), Default.color(QPalette::Text));
-  if (!Font.isValid()) Font = Default.color(QPalette::Text);
+  if (!Font.isValid()) {
+    Font = Pick(C->NormalFontColor(), Default.color(QPalette::Text));
+    if (!Font.isValid()) Font = Default.color(QPalette::Text);
+    // The state backgrounds are fixed light colours while the normal text
+    // follows the desktop's palette: under a dark style that is light text
+    // on a light field. The normal text gives way to black or white there;
+    // sign colours are the user's own choice and stay.
+    const bool FromPalette =
+        C->NormalFontColor() == clWindowText || C->NormalFontColor() == clDefault;
+    if (FromPalette && ContrastRatio(Font, Back) < 3.0) Font = BlackOrWhiteOn(Back);
+  }
   P.setColor(QPalette::Base, Back);
   P.setColor(QPalette::Text, Font);
   setPalette(P);

@@ -87,6 +87,32 @@ TEST_F(BaseEditTest, BackgroundFollowsTheStateInTheSettingsOrder) {
   EXPECT_EQ(FEdit->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE0));
 }
 
+TEST_F(BaseEditTest, TextStaysReadableOnTheStateColoursUnderADarkPalette) {
+  // A dark desktop: light text on dark fields, while the focus, read-only
+  // and hot colours of the settings are light.
+  const QPalette Saved = QApplication::palette();
+  QPalette Dark = Saved;
+  Dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  Dark.setColor(QPalette::Text, QColor(0xF2, 0xF2, 0xF2));
+  QApplication::setPalette(Dark);
+  auto Readable = [this] {
+    const QColor Back = FEdit->palette().color(QPalette::Base);
+    const QColor Text = FEdit->palette().color(QPalette::Text);
+    return std::abs(Back.lightness() - Text.lightness()) > 128;
+  };
+  FEdit->UpdateColors();
+  EXPECT_TRUE(Readable()) << "normal";
+  Enter(FEdit);
+  EXPECT_TRUE(Readable()) << "focused";
+  FEdit->SetReadOnly(true);
+  EXPECT_TRUE(Readable()) << "read-only";
+  // A colour the user chose for the text is theirs.
+  FUI.ColorSettings().SetNormalFontColor(0x0000FF);  // red
+  FEdit->SetReadOnly(false);
+  EXPECT_EQ(FEdit->palette().color(QPalette::Text), QColor(255, 0, 0));
+  QApplication::setPalette(Saved);
+}
+
 TEST_F(BaseEditTest, ReleasedSettingsLeaveTheControlWithItsOwnColours) {
   auto UI = std::make_unique<TNVXUICtrl>();
   UI->ColorSettings().SetNormalColor(0x0000FF);
