@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End to end: the paper trail survives a crash. Starts the real program
+# under Xvfb with a temporary HOME, types 12+3=, kills it without warning
+# (SIGKILL: no saving at exit), starts it again, types 7*6=, and reads the
+# tape through Copy All: the lines of the killed run come back above the new
+# ones, and the kept tape is readable by its owner only.
+# Usage: e2e_kept_trail.sh PATH/TO/abacant
+set -uo pipefail
+. "$(dirname "$0")/with_xvfb.sh"
+program=${1:?usage: $0 PATH/TO/abacant}
+
+require_tools xvfb-run Xvfb xdotool xclip
+require_program "$program"
+temp_home
+
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -uo pipefail
+program=$1 work=$2
+. "$E2E_LIB"
+fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+type_into_window() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  sleep 0.5
+  xdotool type --delay 60 "$1"
+  sleep 0.3
+}
+start_program "$program" "$work"
+type_into_window '12+3='
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+start_program "$program" "$work"
+type_into_window '7*6='
+copy_trail_and_quit "$work"
+INSIDE
+chmod +x "$work/inside.sh"
+
+with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
+
+read_trail "$work/trail.txt"
+result_line() { grep -nE "(^|[^0-9.])$1([^0-9.]|\$)" <<<"$lines" | tail -1 | cut -d: -f1; }
+first=$(result_line 15)
+second=$(result_line 42)
+check "the killed run's result 15 came back" test -n "$first"
+check "the new result 42 is on the tape" test -n "$second"
+check "the kept lines stand above the new ones" test "${first:-0}" -lt "${second:-0}"
+journal=$(find "$HOME" -name 'papertrail.journal' | head -1)
+check "the kept tape is a file in the data folder" test -n "$journal"
+if [ -n "$journal" ]; then
+  check "the kept tape is readable by its owner only" test "$(stat -c %a "$journal")" = 600
+fi
+exit $status
