@@ -40,5 +40,13 @@ QList<TPrintedPage> LayoutPaperTrail(const QStringList& Lines, const TPrintSetti
 // when the printer cannot be started.
 int PrintPaperTrailTo(QPrinter& Printer, const QStringList& Lines, const TPrintSettings& Settings);
 // Asks for a printer (the dialog also offers a PDF file) and prints the
-// lines. False when the user cancelled.
+// lines. False when the user cancelled. The printer half is a module loaded
+// on the first call; a module that is missing or cannot be loaded, like a
+// printer that cannot be started, throws Exception.
 bool PrintPaperTrail(const QStringList& Lines, const TPrintSettings& Settings, QWidget* Parent);
+
+// The printer module's entry: the print dialog, then printing. False when
+// the user cancelled or printing failed; Error then says why (empty when
+// cancelled).
+extern "C" bool AbacantPrintPaperTrail(const QStringList& Lines, const TPrintSettings& Settings,
+                                       QWidget* Parent, QString& Error);

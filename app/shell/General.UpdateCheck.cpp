@@ -1,11 +1,8 @@
 #include "General.UpdateCheck.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QLibrary>
 #include <QTimer>
 
+#include "General.Modules.h"
 #include "General.VersionDownload.h"
 #include "NVX.Exceptions.h"
 #include "NVX.VCL.TextFiles.h"
@@ -23,30 +20,12 @@ bool WebScheme(const QUrl& Url) {
 
 using TFactory = TVersionDownload* (*)();
 
-// The module's factory: beside the program in the build tree, in the
-// program's library folder once installed. Null, with the reason, when it
-// cannot be loaded.
+// The module's factory, or null with the reason.
 TFactory LoadFactory(QString& Error) {
   if (AbacantNewVersionDownload) return AbacantNewVersionDownload;
-  const QString Name = QStringLiteral("libabacant-network.so");
-  const QDir Program(QCoreApplication::applicationDirPath());
-  QStringList Tried;
-  for (const QString& Folder : {QStringLiteral("."), QStringLiteral(ABACANT_MODULE_DIR)}) {
-    const QString Path = QDir::cleanPath(Program.filePath(Folder + QLatin1Char('/') + Name));
-    if (!QFile::exists(Path)) {
-      Tried << Path;
-      continue;
-    }
-    QLibrary Module(Path);
-    if (auto Factory = reinterpret_cast<TFactory>(Module.resolve("AbacantNewVersionDownload")))
-      return Factory;
-    Error = QStringLiteral("The network part of the program could not be loaded: %1")
-                .arg(Module.errorString());
-    return nullptr;
-  }
-  Error = QStringLiteral("The network part of the program is missing (%1).")
-              .arg(Tried.join(QStringLiteral(", ")));
-  return nullptr;
+  return reinterpret_cast<TFactory>(LoadModuleFunction(QStringLiteral("libabacant-network.so"),
+                                                       "AbacantNewVersionDownload",
+                                                       QStringLiteral("network part"), Error));
 }
 
 }  // namespace

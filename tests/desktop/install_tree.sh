@@ -40,6 +40,13 @@ check "the program does not load the network library at start" \
   bash -c '! readelf -d "$1" | grep -q "libQt6Network"' _ "$root/bin/abacant"
 check "the network module links the network library" \
   bash -c 'readelf -d "$1" | grep -q "libQt6Network"' _ "$module"
+# Likewise the printer half of printing and the print support library.
+printer=$(find "$root/lib" -path '*/abacant/libabacant-print.so' 2>/dev/null | head -1)
+check "the printer module is installed in the library folder" test -s "$printer"
+check "the program does not load the print support library at start" \
+  bash -c '! readelf -d "$1" | grep -q "libQt6PrintSupport"' _ "$root/bin/abacant"
+check "the printer module links the print support library" \
+  bash -c 'readelf -d "$1" | grep -q "libQt6PrintSupport"' _ "$printer"
 # The program looks for its files in share/abacant beside its bin folder.
 check "the help is found from the installed program" test -f "$root/bin/../share/abacant/help/index.html"
 

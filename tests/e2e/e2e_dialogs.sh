@@ -2,8 +2,9 @@
 # End to end: the tool dialogs from the keyboard in the real program under
 # Xvfb and openbox. Types 0.75, opens Fractions with F then I and confirms
 # with Enter; opens Hexadecimal with F then H and cancels with Esc; opens the
-# angle dialog with Alt+D, types 12 30 15 and confirms. The dialogs are found
-# by their titles. The paper trail is read back through Copy All (F4).
+# angle dialog with Alt+D, types 12 30 15 and confirms; opens the print
+# dialog with Ctrl+P (from the printer module, loaded then) and cancels it.
+# The dialogs are found by their titles. The paper trail is read back through Copy All (F4).
 # Usage: e2e_dialogs.sh PATH/TO/abacant
 set -uo pipefail
 . "$(dirname "$0")/with_xvfb.sh"
@@ -76,6 +77,18 @@ xdotool key Return
 wait_gone 'Degree / Minute / Second Entry' || fail "Enter did not close the DMS dialog"
 sleep 0.3
 
+# Printing: the print support library waits for the first Print (Ctrl+P),
+# which opens the system's print dialog from the printer module; Esc.
+grep -q libQt6PrintSupport "/proc/$pid/maps" && echo yes >"$work/print-at-start.txt"
+xdotool key ctrl+p
+xdotool keyup ctrl
+dialog=$(wait_title 'Print Paper Trail') || fail "the print dialog did not open: $(cat "$work/program.log")"
+sleep 0.3
+xdotool key Escape
+wait_gone 'Print Paper Trail' || fail "Esc did not close the print dialog"
+grep -q libabacant-print "/proc/$pid/maps" && echo yes >"$work/print-module.txt"
+sleep 0.3
+
 copy_trail_and_quit "$work"
 kill "$wm" 2>/dev/null
 INSIDE
@@ -88,5 +101,7 @@ check "Transfer wrote the fraction line" grep -qF 'Fraction: 3/4' <<<"$trail"
 check "Esc wrote no hexadecimal line" bash -c '! grep -qF "Hex:" <<<"$0"' "$trail"
 check "the typed angle reached the trail" grep -qF "DMS: 12° 30' 15" <<<"$trail"
 check "the angle was entered in degrees" grep -qE '12\.504' <<<"$trail"
+check "the print support library was not loaded at start" test ! -e "$work/print-at-start.txt"
+check "Ctrl+P loaded the printer module and opened the print dialog" test -e "$work/print-module.txt"
 check "the program ended normally" grep -q 'exit status 0' "$work/exit.txt"
 exit $status

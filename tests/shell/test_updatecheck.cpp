@@ -8,19 +8,12 @@
 #include "General.DM.h"
 #include "General.DS.h"
 #include "General.Preferences.h"
+#include "CoreApplication.h"
 #include "General.UpdateCheck.h"
 #include "TempHome.h"
 #include "TestHttpServer.h"
 
 namespace {
-
-void EnsureCoreApplication() {
-  if (QCoreApplication::instance()) return;
-  static int Argc = 1;
-  static char Name[] = "test_shell";
-  static char* Argv[] = {Name, nullptr};
-  [[maybe_unused]] static QCoreApplication* const App = new QCoreApplication(Argc, Argv);
-}
 
 const QByteArray VersionPath = "/abacant/abacantver.txt";
 
