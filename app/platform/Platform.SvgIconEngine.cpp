@@ -1,5 +1,7 @@
 #include "Platform.SvgIconEngine.h"
 
+#include "Platform.PictureCache.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -8,7 +10,9 @@
 
 namespace {
 
-// Renders the picture centred in Size, keeping its aspect ratio.
+// Renders the picture centred in Size, keeping its aspect ratio. (Drawn
+// pictures are kept: raise the drawing revision of the picture cache when
+// this changes.)
 QImage Render(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode) {
   QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
   Image.fill(Qt::transparent);
@@ -56,7 +60,12 @@ QPixmap TSvgIconEngine::pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State
 // screen four times the pixels it needs).
 QPixmap TSvgIconEngine::scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State,
                                      qreal Scale) {
-  QPixmap Pixmap = QPixmap::fromImage(Render(FSvg, Size, Mode));
+  QImage Image = CachedPicture(FSvg, Size, Mode);
+  if (Image.isNull()) {
+    Image = Render(FSvg, Size, Mode);
+    StorePicture(FSvg, Size, Mode, Image);
+  }
+  QPixmap Pixmap = QPixmap::fromImage(std::move(Image));
   Pixmap.setDevicePixelRatio(Scale);
   return Pixmap;
 }

@@ -1,9 +1,14 @@
 // The key pictures: every named picture exists, draws something at any
-// size, and names outside the set give no picture.
+// size, and names outside the set give no picture; drawn pictures are kept
+// and read back exactly.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -11,7 +16,9 @@
 #include <QSet>
 #include <algorithm>
 
+#include "Platform.PictureCache.h"
 #include "Platform.Pictures.h"
+#include "Platform.SvgIconEngine.h"
 #include "PlatformTestApp.h"
 
 class PlatformPictures : public PlatformAppTest {};
@@ -158,4 +165,44 @@ TEST_F(PlatformPictures, HighResolutionPicturesHaveTheDevicePixelsAskedFor) {
   EXPECT_EQ(Surface, Icon.pixmap(QSize(26, 26), 2.0)
                          .toImage()
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+TEST_F(PlatformPictures, DrawnPicturesAreKeptAndReadBackBitForBit) {
+  QTemporaryDir Cache;
+  const QByteArray Saved = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(Cache.path()));
+  const QByteArray Svg =
+      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+      "<circle cx='10' cy='10' r='7' fill='#336699' stroke='#000' stroke-width='1.5'/></svg>";
+  auto Draw = [&Svg] {
+    return TSvgIconEngine(Svg)
+        .pixmap(QSize(23, 23), QIcon::Normal, QIcon::Off)
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  };
+  const QImage Drawn = Draw();
+  FlushPictureCache();
+  QDirIterator Files(Cache.path(), QDir::Files, QDirIterator::Subdirectories);
+  ASSERT_TRUE(Files.hasNext());
+  const QString Kept = Files.next();
+  EXPECT_FALSE(Files.hasNext()) << "one picture, one file";
+  // Read back exactly, edges (partly transparent pixels) included.
+  EXPECT_EQ(Draw(), Drawn);
+  // It is really read: a kept file with other pixels shows them.
+  QFile File(Kept);
+  ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+  const QByteArray Content = File.readAll();
+  const qsizetype HeaderSize = Content.indexOf('\n') + 1;
+  File.seek(HeaderSize);
+  File.write(QByteArray(Content.size() - HeaderSize, '\x7f'));
+  File.close();
+  EXPECT_EQ(Draw().pixel(0, 0), qRgba(0x7f, 0x7f, 0x7f, 0x7f));
+  // A damaged file is drawn again and replaced.
+  ASSERT_TRUE(File.resize(HeaderSize + 10));
+  EXPECT_EQ(Draw(), Drawn);
+  FlushPictureCache();
+  EXPECT_EQ(QFileInfo(Kept).size(), Content.size());
+  EXPECT_EQ(Draw(), Drawn);
+  qputenv("XDG_CACHE_HOME", Saved);
+  if (Saved.isEmpty()) qunsetenv("XDG_CACHE_HOME");
 }

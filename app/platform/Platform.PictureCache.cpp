@@ -1,0 +1,100 @@
+#include "Platform.PictureCache.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Raised whenever the way a picture is drawn from its SVG changes (the
+// disabled look, say), so that no picture drawn the old way is read.
+constexpr int DrawingRevision = 1;
+
+// The folder for this program, drawing and Qt version: pictures drawn by
+// another version are never read.
+QString CacheFolder() {
+  const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (Base.isEmpty()) return QString();
+  return Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
+                    .arg(QStringLiteral(ABACANT_VERSION))
+                    .arg(DrawingRevision)
+                    .arg(QString::fromLatin1(qVersion()));
+}
+
+QString CacheFile(const QString& Folder, const QByteArray& Svg, const QSize& Size,
+                  QIcon::Mode Mode) {
+  const QByteArray Hash = QCryptographicHash::hash(Svg, QCryptographicHash::Sha1).toHex();
+  return Folder + QLatin1Char('/') + QString::fromLatin1(Hash) +
+         QStringLiteral("-%1x%2-%3.argb").arg(Size.width()).arg(Size.height()).arg(int(Mode));
+}
+
+struct TPending {
+  QString File;
+  QImage Image;
+};
+
+std::vector<TPending>& Pending() {
+  static std::vector<TPending> List;
+  return List;
+}
+
+// A kept picture is its premultiplied pixels as drawn, after a line giving
+// its size: read back bit for bit (PNG would round the edges' colours when
+// it takes the alpha out and puts it back).
+QByteArray Header(const QSize& Size) {
+  return QByteArrayLiteral("abacant-picture ") + QByteArray::number(Size.width()) + ' ' +
+         QByteArray::number(Size.height()) + '\n';
+}
+
+}  // namespace
+
+QImage CachedPicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode) {
+  const QString Folder = CacheFolder();
+  if (Folder.isEmpty() || Size.isEmpty()) return QImage();
+  QFile File(CacheFile(Folder, Svg, Size, Mode));
+  const QByteArray Head = Header(Size);
+  const qint64 Pixels = qint64(Size.width()) * Size.height() * 4;
+  if (!File.open(QIODevice::ReadOnly) || File.size() != Head.size() + Pixels) return QImage();
+  if (File.read(Head.size()) != Head) return QImage();
+  QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
+  const qsizetype Line = qsizetype(Size.width()) * 4;
+  for (int Y = 0; Y < Size.height(); ++Y)
+    if (File.read(reinterpret_cast<char*>(Image.scanLine(Y)), Line) != Line) return QImage();
+  return Image;
+}
+
+void StorePicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode, const QImage& Image) {
+  const QString Folder = CacheFolder();
+  if (Folder.isEmpty() || Image.isNull()) return;
+  const bool First = Pending().empty();
+  Pending().push_back({CacheFile(Folder, Svg, Size, Mode), Image});
+  if (First && QCoreApplication::instance())
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { FlushPictureCache(); });
+}
+
+void FlushPictureCache() {
+  std::vector<TPending> List = std::exchange(Pending(), {});
+  if (List.empty()) return;
+  QString Made;
+  for (const TPending& P : List) {
+    const QString Folder = QFileInfo(P.File).path();
+    if (Folder != Made && !QDir().mkpath(Folder)) continue;
+    Made = Folder;
+    // Written whole or not at all: a reader never sees half a file.
+    const QImage Image = P.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QSaveFile File(P.File);
+    if (!File.open(QIODevice::WriteOnly)) continue;
+    bool Ok = File.write(Header(Image.size())) > 0;
+    const qsizetype Line = qsizetype(Image.width()) * 4;
+    for (int Y = 0; Ok && Y < Image.height(); ++Y)
+      Ok = File.write(reinterpret_cast<const char*>(Image.constScanLine(Y)), Line) == Line;
+    if (Ok) File.commit();
+  }
+}
