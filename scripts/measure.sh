@@ -65,7 +65,10 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 for run in $(seq 0 "$runs"); do
   for entry in "$@"; do
     name=${entry%%=*} cmd=${entry#*=}
-    home="$work/home-$name-$run"
+    # Each program keeps its home from one run to the next, as on a desktop:
+    # run 0 (the warm-up) writes its settings and caches, the runs measured
+    # start as a user's calculator starts every day.
+    home="$work/home-$name"
     mkdir -p "$home/run" && chmod 700 "$home/run"
     start_ns=$(date +%s%N)
     start=$((start_ns / 1000000))
