@@ -46,10 +46,12 @@ std::vector<TPending>& Pending() {
 }
 
 // A kept picture is its premultiplied pixels as drawn, after a line giving
-// its size: read back bit for bit (PNG would round the edges' colours when
-// it takes the alpha out and puts it back).
+// the byte order of its pixels and its size: read back bit for bit (PNG
+// would round the edges' colours when it takes the alpha out and puts it
+// back), and never by a machine that orders the bytes of a pixel otherwise.
 QByteArray Header(const QSize& Size) {
-  return QByteArrayLiteral("abacant-picture ") + QByteArray::number(Size.width()) + ' ' +
+  const QByteArray Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "le " : "be ";
+  return QByteArrayLiteral("abacant-picture ") + Order + QByteArray::number(Size.width()) + ' ' +
          QByteArray::number(Size.height()) + '\n';
 }
 
