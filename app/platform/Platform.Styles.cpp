@@ -1,12 +1,12 @@
 #include "Platform.Styles.h"
 
 #include "General.Preferences.h"
+#include "NVX.VCL.Contrast.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -102,14 +102,5 @@ void ApplyWindowStyle(int Style) {
 }
 
 QColor ContrastingText(const QColor& Background) {
-  // Relative luminance by the sRGB weights; the threshold lies where black and
-  // white text have equal contrast.
-  auto Channel = [](int V) {
-    const double C = V / 255.0;
-    return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
-  };
-  const QColor Rgb = Background.toRgb();
-  const double L =
-      0.2126 * Channel(Rgb.red()) + 0.7152 * Channel(Rgb.green()) + 0.0722 * Channel(Rgb.blue());
-  return L > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+  return NVXContrastingText(Background);
 }

@@ -6,37 +6,12 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QRegularExpression>
-#include <algorithm>
-#include <cmath>
 
 #include "NVX.Classes.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Formatters.h"
 #include "NVX.Resources.Globals.h"
-
-namespace {
-
-// Relative luminance and contrast ratio as the usual accessibility rules
-// define them.
-double Luminance(const QColor& Color) {
-  auto Channel = [](double V) {
-    return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * Channel(Color.redF()) + 0.7152 * Channel(Color.greenF()) +
-         0.0722 * Channel(Color.blueF());
-}
-
-double ContrastRatio(const QColor& A, const QColor& B) {
-  const double La = Luminance(A), Lb = Luminance(B);
-  return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
-}
-
-QColor BlackOrWhiteOn(const QColor& Back) {
-  return ContrastRatio(Qt::black, Back) >= ContrastRatio(Qt::white, Back) ? QColor(Qt::black)
-                                                                          : QColor(Qt::white);
-}
-
-}  // namespace
+#include "NVX.VCL.Contrast.h"
 
 QColor NVXColorToQColor(TColor Color) {
   if (Color == clNone || Color == clDefault) return {};
@@ -287,7 +262,7 @@ void TNVXBaseEdit::UpdateColors() {
     // sign colours are the user's own choice and stay.
     const bool FromPalette =
         C->NormalFontColor() == clWindowText || C->NormalFontColor() == clDefault;
-    if (FromPalette && ContrastRatio(Font, Back) < 3.0) Font = BlackOrWhiteOn(Back);
+    if (FromPalette && NVXContrastRatio(Font, Back) < 3.0) Font = NVXContrastingText(Back);
   }
   P.setColor(QPalette::Base, Back);
   P.setColor(QPalette::Text, Font);
