@@ -87,7 +87,8 @@ TEngineOptions ParseOptions(const QStringList& Options) {
     if (!SplitOption(Arg, Name, Value)) UsageError("malformed option: " + Arg);
     // An option without a value is malformed, unless its name is unknown:
     // that is the better message for a mistyped option.
-    bool Ok = Arg.contains(QLatin1Char('='));
+    const bool HasValue = Arg.contains(QLatin1Char('='));
+    bool Ok = true;
     Extended X = 0;
     if (Name == "precedence")
       Ok = ParseSwitch(Value, O.Precedence);
@@ -141,7 +142,7 @@ TEngineOptions ParseOptions(const QStringList& Options) {
     } else if (Name != "decimal-sep" && Name != "thousands-sep" && Name != "currency") {
       UsageError("unknown option: " + Arg);
     }
-    if (!Ok) UsageError("malformed option: " + Arg);
+    if (!Ok || !HasValue) UsageError("malformed option: " + Arg);
   }
   return O;
 }
