@@ -28,10 +28,9 @@ QString CacheFolder() {
                     .arg(QString::fromLatin1(qVersion()));
 }
 
-QString CacheFile(const QString& Folder, const QByteArray& Svg, const QSize& Size,
+QString CacheFile(const QString& Folder, const QByteArray& Key, const QSize& Size,
                   QIcon::Mode Mode) {
-  const QByteArray Hash = QCryptographicHash::hash(Svg, QCryptographicHash::Sha1).toHex();
-  return Folder + QLatin1Char('/') + QString::fromLatin1(Hash) +
+  return Folder + QLatin1Char('/') + QString::fromLatin1(Key) +
          QStringLiteral("-%1x%2-%3.argb").arg(Size.width()).arg(Size.height()).arg(int(Mode));
 }
 
@@ -57,10 +56,14 @@ QByteArray Header(const QSize& Size) {
 
 }  // namespace
 
-QImage CachedPicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode) {
+QByteArray PictureKey(const QByteArray& Svg) {
+  return QCryptographicHash::hash(Svg, QCryptographicHash::Sha1).toHex();
+}
+
+QImage CachedPicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode) {
   const QString Folder = CacheFolder();
   if (Folder.isEmpty() || Size.isEmpty()) return QImage();
-  QFile File(CacheFile(Folder, Svg, Size, Mode));
+  QFile File(CacheFile(Folder, Key, Size, Mode));
   const QByteArray Head = Header(Size);
   const qint64 Pixels = qint64(Size.width()) * Size.height() * 4;
   if (!File.open(QIODevice::ReadOnly) || File.size() != Head.size() + Pixels) return QImage();
@@ -72,11 +75,11 @@ QImage CachedPicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode)
   return Image;
 }
 
-void StorePicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode, const QImage& Image) {
+void StorePicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode, const QImage& Image) {
   const QString Folder = CacheFolder();
   if (Folder.isEmpty() || Image.isNull()) return;
   const bool First = Pending().empty();
-  Pending().push_back({CacheFile(Folder, Svg, Size, Mode), Image});
+  Pending().push_back({CacheFile(Folder, Key, Size, Mode), Image});
   if (First && QCoreApplication::instance())
     QTimer::singleShot(0, QCoreApplication::instance(), [] { FlushPictureCache(); });
 }

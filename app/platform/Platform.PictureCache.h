@@ -12,10 +12,13 @@
 #include <QImage>
 #include <QSize>
 
+// The name a picture's SVG text is kept under (a digest of the text); made
+// once per picture, not at every paint.
+QByteArray PictureKey(const QByteArray& Svg);
 // The kept picture, or a null image.
-QImage CachedPicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode);
+QImage CachedPicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode);
 // Keeps a drawn picture. The file is written once the event loop is free
 // again, so the first paint does not wait for it; failures are ignored.
-void StorePicture(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode, const QImage& Image);
+void StorePicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode, const QImage& Image);
 // Writes what is waiting now (the tests; the event loop does it otherwise).
 void FlushPictureCache();

@@ -60,10 +60,11 @@ QPixmap TSvgIconEngine::pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State
 // screen four times the pixels it needs).
 QPixmap TSvgIconEngine::scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State,
                                      qreal Scale) {
-  QImage Image = CachedPicture(FSvg, Size, Mode);
+  if (FKey.isEmpty()) FKey = PictureKey(FSvg);
+  QImage Image = CachedPicture(FKey, Size, Mode);
   if (Image.isNull()) {
     Image = Render(FSvg, Size, Mode);
-    StorePicture(FSvg, Size, Mode, Image);
+    StorePicture(FKey, Size, Mode, Image);
   }
   QPixmap Pixmap = QPixmap::fromImage(std::move(Image));
   Pixmap.setDevicePixelRatio(Scale);

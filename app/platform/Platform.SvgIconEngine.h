@@ -19,4 +19,5 @@ class TSvgIconEngine : public QIconEngine {
 
  private:
   QByteArray FSvg;
+  QByteArray FKey;  // the name its drawn pictures are kept under, once known
 };
