@@ -17,12 +17,8 @@ cat >"$work/inside.sh" <<'INSIDE'
 set -uo pipefail
 program=$1 work=$2
 . "$E2E_LIB"
-fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 start_program "$program" "$work"
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 0.5
-xdotool type --delay 60 '12+3='
-sleep 0.3
+focus_and_type '12+3='
 copy_trail_and_quit "$work"
 INSIDE
 chmod +x "$work/inside.sh"

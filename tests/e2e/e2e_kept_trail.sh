@@ -18,19 +18,12 @@ cat >"$work/inside.sh" <<'INSIDE'
 set -uo pipefail
 program=$1 work=$2
 . "$E2E_LIB"
-fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
-type_into_window() {
-  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-  sleep 0.5
-  xdotool type --delay 60 "$1"
-  sleep 0.3
-}
 start_program "$program" "$work"
-type_into_window '12+3='
+focus_and_type '12+3='
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 start_program "$program" "$work"
-type_into_window '7*6='
+focus_and_type '7*6='
 copy_trail_and_quit "$work"
 INSIDE
 chmod +x "$work/inside.sh"

@@ -77,9 +77,22 @@ read_trail() {
   lines=$(grep -v '^[[:space:]]*$' <<<"$trail")
 }
 
-# Inside the X server. start_program PROGRAM WORK: starts the calculator with
-# its output in WORK/program.log and waits for its window; sets pid and
-# window. Uses the caller's fail.
+# Inside the X server. fail MESSAGE: says why the run failed, ends the
+# program it started and exits; scripts with more to clean up (a window
+# manager) define their own after sourcing this file.
+fail() { echo "FAILED: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+# focus_and_type TEXT: gives the program's window the focus and types TEXT
+# as keys, with pauses that let it settle first and take the keys after.
+focus_and_type() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  sleep 0.5
+  xdotool type --delay 60 "$1"
+  sleep 0.3
+}
+
+# start_program PROGRAM WORK: starts the calculator with its output in
+# WORK/program.log and waits for its window; sets pid and window. Uses fail.
 start_program() {
   "$1" >"$2/program.log" 2>&1 &
   pid=$!
