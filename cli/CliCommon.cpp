@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "NVX.Formatters.Decimal.h"
@@ -45,8 +46,8 @@ bool CopyAscii(const QString& S, char* To) {
 }
 
 char* CopyBytes(std::string_view S, char* To) {
-  for (const char C : S) *To++ = C;
-  return To;
+  std::memcpy(To, S.data(), S.size());
+  return To + S.size();
 }
 
 // Writes Head, Sep, S and a line break as UTF-8. Nearly every line printed is
@@ -69,6 +70,35 @@ void WriteLine(std::string_view Head, std::string_view Sep, const QString& S) {
   putc_unlocked('\n', stdout);
 }
 
+// Writes Head, Sep, Bytes and a line break; the bytes are ASCII already.
+void WriteBytesLine(std::string_view Head, std::string_view Sep, std::string_view Bytes) {
+  const std::size_t Len = Head.size() + Sep.size() + Bytes.size() + 1;
+  if (char* P = RoomFor(Len)) {
+    *CopyBytes(Bytes, CopyBytes(Sep, CopyBytes(Head, P))) = '\n';
+    Commit(Len);
+    return;
+  }
+  fwrite_unlocked(Head.data(), 1, Head.size(), stdout);
+  fwrite_unlocked(Sep.data(), 1, Sep.size(), stdout);
+  fwrite_unlocked(Bytes.data(), 1, Bytes.size(), stdout);
+  putc_unlocked('\n', stdout);
+}
+
+// The text of FormatValue, written into Buf.
+std::string_view ValueText(Extended Value, char (&Buf)[64]) {
+  // A whole number within 63 bits prints as its digits under %.21Lg too;
+  // writing them directly spares the slow long double printf.
+  if (std::uint64_t U = 0;
+      NVXDecimal::WholeValue(std::fabs(Value), U) && !(Value == 0 && std::signbit(Value))) {
+    const auto Whole = static_cast<std::int64_t>(U);
+    const auto R = std::to_chars(Buf, Buf + sizeof Buf, Value < 0 ? -Whole : Whole);
+    return {Buf, static_cast<std::size_t>(R.ptr - Buf)};
+  }
+  // The same text as printf's "%.21Lg", mostly without its long double code.
+  const int N = NVXDecimal::WriteGeneral(Value, 21, Buf, sizeof Buf);
+  return {Buf, static_cast<std::size_t>(std::clamp(N, 0, static_cast<int>(sizeof Buf) - 1))};
+}
+
 }  // namespace
 
 void PrintLine(const QString& Line) {
@@ -83,19 +113,15 @@ void PrintField(std::string_view Name, const QString& Value) {
   WriteLine(Name, ": ", Value);
 }
 
+void PrintValueField(std::string_view Name, Extended Value) {
+  char Buf[64];
+  WriteBytesLine(Name, ": ", ValueText(Value, Buf));
+}
+
 QString FormatValue(Extended Value) {
-  char buf[64];
-  // A whole number within 63 bits prints as its digits under %.21Lg too;
-  // writing them directly spares the slow long double printf.
-  if (std::uint64_t U = 0;
-      NVXDecimal::WholeValue(std::fabs(Value), U) && !(Value == 0 && std::signbit(Value))) {
-    const auto Whole = static_cast<std::int64_t>(U);
-    const auto R = std::to_chars(buf, buf + sizeof buf, Value < 0 ? -Whole : Whole);
-    return QString::fromLatin1(buf, R.ptr - buf);
-  }
-  // The same text as printf's "%.21Lg", mostly without its long double code.
-  const int N = NVXDecimal::WriteGeneral(Value, 21, buf, sizeof buf);
-  return QString::fromLatin1(buf, std::clamp(N, 0, static_cast<int>(sizeof buf) - 1));
+  char Buf[64];
+  const std::string_view Text = ValueText(Value, Buf);
+  return QString::fromLatin1(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
 void UsageError(const QString& Message) {

@@ -18,6 +18,8 @@ inline void PrintField(const char* Name, const QString& Value) {
 }
 // A value the way every command prints numbers (printf's %.21Lg).
 QString FormatValue(Extended Value);
+// Prints "name: value" with the value as FormatValue writes it.
+void PrintValueField(std::string_view Name, Extended Value);
 // Reports bad usage on standard error, on one line that points to --help,
 // and ends the program with status 2.
 [[noreturn]] void UsageError(const QString& Message);

@@ -254,7 +254,7 @@ class TCliCalculator {
     PrintField("display", E.GetDisplayStr());
     PrintField("memory", MemoryText());
     PrintField("error", E.GetLastError());
-    PrintField("value", FormatValue(E.AsFloat()));
+    PrintValueField("value", E.AsFloat());
   }
 
  private:
@@ -288,11 +288,17 @@ constexpr std::size_t MaxLineBytes = std::size_t(16) << 20;
 // end. A line longer than MaxLineBytes is skipped to its end and TooLong set,
 // so a huge input never grows memory without bound.
 bool ReadLine(std::string& Line, bool& TooLong) {
+  // A line far longer than usual gives its block back before the next one.
+  if (Line.capacity() > (std::size_t(1) << 20)) {
+    Line.clear();
+    Line.shrink_to_fit();
+  }
   Line.clear();
   TooLong = false;
   int C;
   bool Any = false;
-  while ((C = std::getchar()) != EOF) {
+  // One reader only, so the stream's lock is not taken per character.
+  while ((C = getc_unlocked(stdin)) != EOF) {
     Any = true;
     if (C == '\n') return true;
     if (Line.size() >= MaxLineBytes) {
@@ -347,8 +353,6 @@ int RunEngineCommand(const QString& Command, const QStringList& Options, const Q
       continue;
     }
     Calc.Engine().EvaluateStr(QString::fromStdString(Line));
-    Line.clear();
-    Line.shrink_to_fit();
     Calc.PrintBlock();
   }
   return Status;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <new>
 
@@ -158,23 +159,23 @@ QChar TNVXCalcEngine::WordToCode(const QString& Word, QString& UnknownWord) {
   return NVXBlank;
 }
 
-void TNVXCalcEngine::FlushWord(QString& Word, QString& Codes, QString& UnknownWord) const {
+void TNVXCalcEngine::FlushWord(QString& Word, TCodes& Codes, QString& UnknownWord) const {
   if (Word.isEmpty()) return;
   QChar Code = WordToCode(Word, UnknownWord);
   if (!UnknownWord.isEmpty() && IsAsciiDigit(Word.back())) {
     // One trailing digit is split off: sin3 is sin then 3, x2 is times 2.
     UnknownWord.clear();
     const QString Rest = Word.left(Word.size() - 1);
-    if (!Rest.isEmpty()) Codes += WordToCode(Rest, UnknownWord);
-    Codes += Word.back();
+    if (!Rest.isEmpty()) Codes.append(WordToCode(Rest, UnknownWord).unicode());
+    Codes.append(Word.back().unicode());
   } else if (!UnknownWord.isEmpty() && Word.front() == QLatin1Char('x')) {
     // A leading x is a multiplication: xpi is times pi.
     UnknownWord.clear();
-    Codes += QChar(NVXCode::Multiply);
+    Codes.append(NVXCode::Multiply);
     const QString Rest = Word.mid(1);
-    if (!Rest.isEmpty()) Codes += WordToCode(Rest, UnknownWord);
+    if (!Rest.isEmpty()) Codes.append(WordToCode(Rest, UnknownWord).unicode());
   } else {
-    Codes += Code;
+    Codes.append(Code.unicode());
   }
   Word.clear();
 }
@@ -208,7 +209,7 @@ QString TNVXCalcEngine::SubstituteVariables(const QString& S) const {
   return Out;
 }
 
-bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
+bool TNVXCalcEngine::ExpressionToCodes(const QString& S, TCodes& Codes,
                                        QString& UnknownWord) const {
   // Only the two separators are needed: the whole record is not copied.
   const QChar DecimalSep = Settings().DecimalSeparator;
@@ -224,9 +225,13 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
   });
   QString Text = Lower ? S.mid(Begin, End - Begin) : Trimmed.toString().toLower();
   // A dangling operator or a trailing x is dropped.
-  const QStringView Trailing(u"+-*/&#\\|^@x");
+  // (at(), not [], so the text shared with the caller is not copied.)
+  const auto Dangling = [](QChar C) {
+    return C.unicode() != 0 && C.unicode() < 0x80 &&
+           std::strchr("+-*/&#\\|^@x", static_cast<char>(C.unicode()));
+  };
   qsizetype Keep = Text.size();
-  while (Keep > 0 && Trailing.contains(Text[Keep - 1])) --Keep;
+  while (Keep > 0 && Dangling(Text.at(Keep - 1))) --Keep;
   Text.truncate(Keep);
   Text = SubstituteVariables(Text);
 
@@ -241,17 +246,17 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
       // Dropped; does not end a word.
     } else if (IsExpressionOperator(C) || C == DecimalSep) {
       if (Word == QLatin1String("e") && (C == QLatin1Char('+') || C == QLatin1Char('-'))) {
-        Codes += QChar(NVXCode::Exponent);
+        Codes.append(NVXCode::Exponent);
         Word.clear();
       } else {
         FlushWord(Word, Codes, UnknownWord);
       }
-      Codes += C;
+      Codes.append(C.unicode());
     } else if (IsAsciiDigit(C) && Word.isEmpty()) {
-      Codes += C;
+      Codes.append(C.unicode());
     } else if (IsAsciiDigit(C) && Word == QLatin1String("e")) {
-      Codes += QChar(NVXCode::Exponent);
-      Codes += C;
+      Codes.append(NVXCode::Exponent);
+      Codes.append(C.unicode());
       Word.clear();
     } else {
       Word += C;
@@ -273,7 +278,7 @@ bool TNVXCalcEngine::ExpressionToCodes(const QString& S, QString& Codes,
 // the exponent mark and memory clear (which leaves the entry alone). Once the
 // entry is long, the rest of the run is typed without looking at the whole
 // entry at every key, and the display is refreshed once at the end.
-void TNVXCalcEngine::PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar DecimalSep) {
+void TNVXCalcEngine::PlayNumberRun(QStringView Codes, qsizetype& Pos, QChar DecimalSep) {
   bool Fast = false;
   bool HasSep = false;
   bool HasE = false;
@@ -405,7 +410,8 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
     QString Text = S;
     if (!Currency.isEmpty()) Text.remove(Currency, Qt::CaseInsensitive);
 
-    QString Codes, UnknownWord;
+    TCodes Codes;
+    QString UnknownWord;
     if (!ExpressionToCodes(Text, Codes, UnknownWord)) {
       AllClear();
       if (FIgnoreError) return 0;
@@ -417,10 +423,11 @@ Extended TNVXCalcEngine::EvaluateStr(const QString& S) {
     }
 
     AllClear();
-    for (qsizetype I = 0; I < Codes.size(); ++I) {
-      const QChar C = Codes[I];
+    const QStringView Played(Codes.constData(), Codes.size());
+    for (qsizetype I = 0; I < Played.size(); ++I) {
+      const QChar C = Played[I];
       if (IsEntryRunCode(C, DecimalSep))
-        PlayNumberRun(Codes, I, DecimalSep);
+        PlayNumberRun(Played, I, DecimalSep);
       else
         PlayCode(C);
     }

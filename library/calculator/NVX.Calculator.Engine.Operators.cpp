@@ -1,5 +1,7 @@
 // Binary operators, precedence, brackets, percent and the result.
 
+#include <algorithm>
+
 #include "NVX.Calculator.Engine.Private.h"
 #include "NVX.Formatters.Numeric.h"
 #include "NVX.Math.FPU.h"
@@ -48,11 +50,28 @@ void TNVXCalcEngine::DoPower() {
   ClearToggles();
 }
 
+namespace {
+
+// An entry of bare digits with no leading zero, after an optional minus.
+bool IsPlainWholeEntry(const QString& Entry) {
+  const qsizetype First = Entry.startsWith(QLatin1Char('-')) ? 1 : 0;
+  if (Entry.size() <= First || Entry.at(First) == QLatin1Char('0')) return false;
+  return std::all_of(Entry.cbegin() + First, Entry.cend(),
+                     [](QChar C) { return C.unicode() >= u'0' && C.unicode() <= u'9'; });
+}
+
+}  // namespace
+
 void TNVXCalcEngine::PushEntry() {
   if (FValue.isEmpty()) return;
   const Extended X = EntryAsNumber();
   PushOperand(X);
-  AddHistoryValue(X);
+  // Most entries are whole numbers that the formatter would write exactly
+  // as they were typed: the typed text goes to the trail unconverted.
+  if (FFormatter && IsPlainWholeEntry(FValue) && FFormatter->WritesWholeAsDigits(X, FDecimalPlaces))
+    AddHistory(FValue, false);
+  else
+    AddHistoryValue(X);
   FValue.clear();
 }
 

@@ -193,12 +193,17 @@ Extended TNVXCalcEngine::EntryAsNumber() const {
 }
 
 void TNVXCalcEngine::SetDisplay(const QString& S) {
+  FDisplayNumber.reset();
   FDisplayValue = S;
   FDisplayStale = true;
   if (OnDisplayChange) OnDisplayChange(this);
 }
 
 QString TNVXCalcEngine::GetDisplayStr() const {
+  if (FDisplayNumber) {
+    FDisplayValue = FormatValue(*FDisplayNumber);
+    FDisplayNumber.reset();
+  }
   if (FDisplayStale) {
     if (FFormatter && FFormatter->ShowThousands())
       FDisplayShown = InsertThousands(FDisplayValue, FFormatter->LakhFormatting(), Settings());
@@ -227,7 +232,13 @@ QString TNVXCalcEngine::FormatValue(Extended X) const {
 }
 
 void TNVXCalcEngine::ShowValue(Extended X) {
-  SetDisplay(FormatValue(X));
+  // Written out when the display is first read (GetDisplayStr), which a
+  // window does at once; a run of keys with nobody watching writes only the
+  // last value shown.
+  FDisplayNumber = X;
+  FDisplayValue.clear();
+  FDisplayStale = true;
+  if (OnDisplayChange) OnDisplayChange(this);
 }
 
 void TNVXCalcEngine::ShowTop() {
@@ -277,11 +288,13 @@ void TNVXCalcEngine::AppendEntryChar(QChar Ch) {
     FDisplayShown.clear();
     FDisplayStale = true;
   }
-  if (HasCode(FUniaryStr, Ch) && FLastCh != QLatin1Char('E'))
+  const bool Digit = Ch.unicode() >= u'0' && Ch.unicode() <= u'9';
+  if (!Digit && HasCode(FUniaryStr, Ch) && FLastCh != QLatin1Char('E'))
     FValue.prepend(Ch);
   else
     FValue.append(Ch);
-  if (FValue.size() == 2) {
+  // Only a sign can make a pair of signs.
+  if (!Digit && FValue.size() == 2) {
     if (FValue == QLatin1String("--") || FValue == QLatin1String("-+"))
       FValue.clear();
     else if (FValue == QLatin1String("+-"))
@@ -296,9 +309,17 @@ void TNVXCalcEngine::InputDigit(TNVXZeroToNine Digit) {
   if (Digit > 9) return;
   const TSettingsScope Scope(*this);
   const QChar Sep = DecimalSeparatorChar();
-  if (FValue == QLatin1String("0")) FValue.clear();
+  if (FValue.size() == 1 && FValue.at(0) == QLatin1Char('0')) FValue.clear();
   AppendEntryChar(QChar(u'0' + Digit));
-  if (FValue.contains(Sep)) return;
+  // One look at the entry: one with a separator is left as typed, and one
+  // with a digit other than 0 and no exponent cannot read as zero.
+  bool HasSep = false, HasE = false, NonZero = false;
+  for (const QChar C : std::as_const(FValue)) {
+    HasSep = HasSep || C == Sep;
+    HasE = HasE || C == QLatin1Char('E');
+    NonZero = NonZero || (C.unicode() >= u'1' && C.unicode() <= u'9');
+  }
+  if (HasSep || (NonZero && !HasE)) return;
   if (!ReadsAsZero(FValue, Settings())) return;
   // Runs of zeros collapse; the display keeps what was typed until the next key.
   FValue = FValue.startsWith(QLatin1Char('-')) ? QStringLiteral("-0") : QStringLiteral("0");

@@ -12,6 +12,8 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -302,12 +304,14 @@ class TNVXCalcEngine : public TNVXBaseClass {
 
   // Expression evaluation.
   struct TExprContext;
-  bool ExpressionToCodes(const QString& S, QString& Codes, QString& UnknownWord) const;
-  void FlushWord(QString& Word, QString& Codes, QString& UnknownWord) const;
+  // An expression's codes; a usual line fits without a heap block.
+  using TCodes = QVarLengthArray<char16_t, 256>;
+  bool ExpressionToCodes(const QString& S, TCodes& Codes, QString& UnknownWord) const;
+  void FlushWord(QString& Word, TCodes& Codes, QString& UnknownWord) const;
   static QChar WordToCode(const QString& Word, QString& UnknownWord);
   QString SubstituteVariables(const QString& S) const;
   void PlayCode(QChar Code);
-  void PlayNumberRun(const QString& Codes, qsizetype& Pos, QChar DecimalSep);
+  void PlayNumberRun(QStringView Codes, qsizetype& Pos, QChar DecimalSep);
 
   std::unique_ptr<TNVXCalculatorStrings> FStrings;
   TNVXFloatFormatter* FFormatter = nullptr;
@@ -315,8 +319,11 @@ class TNVXCalcEngine : public TNVXBaseClass {
   QString FValue;
   // The display as set, and its grouped form made when it is first read: a
   // display is set several times per key (every typed digit, every
-  // intermediate result) and mostly read only at the end.
-  QString FDisplayValue;
+  // intermediate result) and mostly read only at the end. A value shown is
+  // kept as a number until then, so intermediate results nobody reads are
+  // never written out.
+  mutable QString FDisplayValue;
+  mutable std::optional<Extended> FDisplayNumber;
   mutable QString FDisplayShown;
   mutable bool FDisplayStale = false;
   QString FLastError;

@@ -294,6 +294,17 @@ QString TNVXFloatFormatter::ExtendedToUngroupedStr(Extended Value, int vDecimalP
   return NumberToStr(Value, vDecimalPlaces, false);
 }
 
+bool TNVXFloatFormatter::WritesWholeAsDigits(Extended Value, int vDecimalPlaces) const {
+  // Below 1E15 the fixed form writes a whole number digit for digit; zero
+  // has rules of its own (blank, its sign).
+  const Extended M = std::fabs(Value);
+  if (!(M >= 1 && M < 1E15L) || std::trunc(M) != M) return false;
+  if (FSciRange && OutsideExtended(M, FSciMin, FSciMax)) return false;
+  const TNVXNumberOptions O = WriteOptions();
+  if (!O.TrimTrailingZeroes && vDecimalPlaces > 0) return false;
+  return Value < 0 ? !O.BracketsForNegative : !O.ShowPlusSign;
+}
+
 QString TNVXFloatFormatter::ExtendedToSciStr(Extended Value) const {
   return ExtendedToSciStr(Value, FDecimalPlaces);
 }

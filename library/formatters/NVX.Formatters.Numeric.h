@@ -221,6 +221,10 @@ class TNVXFloatFormatter : public TNVXIntegerFormatter {
   QString ExtendedToStr(Extended Value, int vDecimalPlaces) const;
   // As ExtendedToStr, but never grouped into thousands.
   QString ExtendedToUngroupedStr(Extended Value, int vDecimalPlaces) const;
+  // Whether ExtendedToUngroupedStr writes the whole number Value as its bare
+  // digits, with a minus when negative: no exponent, no padding zeros, no
+  // mark. Whoever holds those digits as text may use them as they are.
+  bool WritesWholeAsDigits(Extended Value, int vDecimalPlaces) const;
   QString ExtendedToSciStr(Extended Value) const;
   QString ExtendedToSciStr(Extended Value, int vDecimalPlaces) const;
   QString DoubleToStr(double Value) const;

@@ -11,6 +11,16 @@ namespace {
 
 const QString Overflow = QStringLiteral("Floating point overflow");
 
+// An entry with an exponent can still read as zero after a digit other than
+// 0; like every entry that reads as zero, it collapses to "0".
+TEST(EngineHostileInput, AnEntryThatUnderflowsToZeroCollapsesLikeZero) {
+  TEngineKit K;
+  K.Play("1 E +/- 9 9 9 9");  // 1E-9999 is below the smallest value
+  EXPECT_EQ(K.E.Entry(), QStringLiteral("0"));
+  K.Play("+ 2 =");
+  EXPECT_EQ(K.Value(), 2);
+}
+
 TEST(EngineHostileInput, TypedNumbersBeyondTheRangeAreAnOverflow) {
   TEngineKit K;
   K.Play("1 E 5000");

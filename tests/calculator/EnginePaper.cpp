@@ -106,6 +106,29 @@ TEST(EnginePaper, EntryLinesAreNeverGroupedResultLinesAreLikeTheDisplay) {
   EXPECT_EQ(K.Lines.back(), "1,234,567");
 }
 
+// Typed whole numbers may reach the trail as typed; the text must still be
+// the formatter's under every option that changes it.
+TEST(EnginePaper, TypedNumbersOnTheTrailAreTheFormattersTextUnderEveryOption) {
+  for (int Options = 0; Options < 16; ++Options) {
+    TEngineKit K;
+    K.UseDefaultFormatter();
+    TNVXFloatFormatter& F = K.Formatter->FloatFormatter();
+    F.SetTrimTrailingZeroes(Options & 1);
+    F.SetSciRange(Options & 2);
+    F.SetSciMax(1000);
+    F.SetBracketsForNegative(Options & 4);
+    F.SetShowPlusSign(Options & 8);
+    K.E.SetDecimalPlaces(2);
+    K.Play("1234 + 5 +/- + 0 0 7 * 2.5 =");
+    ASSERT_GE(K.Lines.size(), 8) << Options;
+    const auto Text = [&](Extended X) { return F.ExtendedToUngroupedStr(X, 2); };
+    EXPECT_EQ(K.Lines[0], Text(1234)) << Options;
+    EXPECT_EQ(K.Lines[2], Text(-5)) << Options;
+    EXPECT_EQ(K.Lines[4], Text(7)) << Options;
+    EXPECT_EQ(K.Lines[6], Text(2.5L)) << Options;
+  }
+}
+
 TEST(EnginePaper, WithoutFormatterNumbersHaveTheDecimalPlaces) {
   TEngineKit K;
   K.Play("2 + 3 =");

@@ -70,6 +70,34 @@ TEST(FormatterObjectsTest, ExtendedToStrOptions) {
   EXPECT_EQ(F.ExtendedToStr(1234567.891L, 2), "+1234567.89");
 }
 
+// The engine puts a typed whole number on the trail as typed when the
+// formatter says it would write those very digits: every yes must be true
+// under every option that changes the text.
+TEST(FormatterObjectsTest, AWholeNumberIsSaidToBeWrittenAsItsDigitsOnlyWhenItIs) {
+  const Extended Values[] = {1, -1, 42, -42, 999999999, 1E9L, -1E9L, 1E14L, 1E15L, 0, 2.5L, -0.0L};
+  int Yes = 0;
+  for (int Options = 0; Options < 32; ++Options) {
+    for (const int Places : {0, 2}) {
+      TNVXFloatFormatter F;
+      UseSettings(F, UsSettings());
+      F.SetTrimTrailingZeroes(Options & 1);
+      F.SetSciRange(Options & 2);
+      F.SetBracketsForNegative(Options & 4);
+      F.SetShowPlusSign(Options & 8);
+      F.SetBlankWhenZero(Options & 16);
+      for (const Extended V : Values) {
+        if (!F.WritesWholeAsDigits(V, Places)) continue;
+        ++Yes;
+        EXPECT_EQ(F.ExtendedToUngroupedStr(V, Places), QString::number(static_cast<qlonglong>(V)))
+            << "options " << Options << ", places " << Places << ", value "
+            << static_cast<double>(V);
+      }
+    }
+  }
+  // Trimmed or without places, and without marks, the usual numbers qualify.
+  EXPECT_GT(Yes, 100);
+}
+
 TEST(FormatterObjectsTest, SciStrAndRange) {
   TNVXFloatFormatter F;
   UseSettings(F, UsSettings());
