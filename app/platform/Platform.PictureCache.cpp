@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -18,14 +21,24 @@ namespace {
 constexpr int DrawingRevision = 1;
 
 // The folder for this program, drawing and Qt version: pictures drawn by
-// another version are never read.
+// another version are never read. Worked out again only when the
+// environment it comes from changes (it is asked for every picture).
 QString CacheFolder() {
+  static QByteArray SeenCache, SeenHome;
+  static QString Folder;
+  static bool Known = false;
+  const QByteArray Cache = qgetenv("XDG_CACHE_HOME"), Home = qgetenv("HOME");
+  if (Known && Cache == SeenCache && Home == SeenHome) return Folder;
   const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  if (Base.isEmpty()) return QString();
-  return Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
-                    .arg(QStringLiteral(ABACANT_VERSION))
-                    .arg(DrawingRevision)
-                    .arg(QString::fromLatin1(qVersion()));
+  Folder = Base.isEmpty() ? QString()
+                          : Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
+                                       .arg(QStringLiteral(ABACANT_VERSION))
+                                       .arg(DrawingRevision)
+                                       .arg(QString::fromLatin1(qVersion()));
+  SeenCache = Cache;
+  SeenHome = Home;
+  Known = true;
+  return Folder;
 }
 
 QString CacheFile(const QString& Folder, const QByteArray& Key, const QSize& Size,
@@ -63,15 +76,23 @@ QByteArray PictureKey(const QByteArray& Svg) {
 QImage CachedPicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode) {
   const QString Folder = CacheFolder();
   if (Folder.isEmpty() || Size.isEmpty()) return QImage();
-  QFile File(CacheFile(Folder, Key, Size, Mode));
+  // Read with one call, header and pixels together: a start reads a few
+  // dozen of these before its first paint.
+  const int Fd = ::open(QFile::encodeName(CacheFile(Folder, Key, Size, Mode)).constData(),
+                        O_RDONLY | O_CLOEXEC);
+  if (Fd < 0) return QImage();
   const QByteArray Head = Header(Size);
-  const qint64 Pixels = qint64(Size.width()) * Size.height() * 4;
-  if (!File.open(QIODevice::ReadOnly) || File.size() != Head.size() + Pixels) return QImage();
-  if (File.read(Head.size()) != Head) return QImage();
   QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
-  const qsizetype Line = qsizetype(Size.width()) * 4;
-  for (int Y = 0; Y < Size.height(); ++Y)
-    if (File.read(reinterpret_cast<char*>(Image.scanLine(Y)), Line) != Line) return QImage();
+  QByteArray Read(Head.size(), Qt::Uninitialized);
+  char Extra = 0;
+  iovec Parts[] = {{Read.data(), std::size_t(Read.size())},
+                   {Image.bits(), std::size_t(Image.sizeInBytes())},
+                   {&Extra, 1}};  // a longer file is not this picture
+  const ssize_t Want = Read.size() + Image.sizeInBytes();
+  const ssize_t Got = ::readv(Fd, Parts, 3);
+  ::close(Fd);
+  if (Image.bytesPerLine() != qsizetype(Size.width()) * 4 || Got != Want || Read != Head)
+    return QImage();
   return Image;
 }
 

@@ -203,6 +203,12 @@ TEST_F(PlatformPictures, DrawnPicturesAreKeptAndReadBackBitForBit) {
   FlushPictureCache();
   EXPECT_EQ(QFileInfo(Kept).size(), Content.size());
   EXPECT_EQ(Draw(), Drawn);
+  // So is a file longer than its picture, whatever its pixels.
+  ASSERT_TRUE(File.open(QIODevice::ReadWrite));
+  File.seek(HeaderSize);
+  File.write(QByteArray(Content.size() - HeaderSize + 1, '\x7f'));
+  File.close();
+  EXPECT_EQ(Draw(), Drawn);
   qputenv("XDG_CACHE_HOME", Saved);
   if (Saved.isEmpty()) qunsetenv("XDG_CACHE_HOME");
 }
