@@ -218,8 +218,6 @@ void TMainForm::FormActivate() {
   if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
   ApplyPaperVisibleRule();
   // The window shows what the preferences and the engine hold now.
-  UpdateHotKey();
-  StartTrace("hot key");
   UpdateAngleButton();
   UpdatePreferences();
   StartTrace("fonts, colours, layout, tray");
@@ -251,6 +249,10 @@ void TMainForm::FormActivate() {
   Engine().PaperLine();
   QCoreApplication::processEvents();
   StartTrace("start-up lines, pending events");
+  // Grabbing the system-wide key waits for the X server's answer; the
+  // window has been drawn by now, so the first paint does not wait for it.
+  UpdateHotKey();
+  StartTrace("hot key");
   // Come to the front once.
   if (!Preferences().StayOnTop) {
     raise();
