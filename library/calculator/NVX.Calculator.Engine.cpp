@@ -236,6 +236,13 @@ void TNVXCalcEngine::ShowValue(Extended X) {
   // window does at once; a run of keys with nobody watching writes only the
   // last value shown.
   FDisplayNumber = X;
+  // The text shown until now is mostly the entry just pushed, held only
+  // here: its block goes back to the empty entry for the next number
+  // instead of being freed and allocated again.
+  if (FValue.isEmpty() && FDisplayValue.isDetached() && FDisplayValue.capacity() > 0) {
+    FValue.swap(FDisplayValue);
+    FValue.truncate(0);
+  }
   FDisplayValue.clear();
   FDisplayStale = true;
   if (OnDisplayChange) OnDisplayChange(this);
