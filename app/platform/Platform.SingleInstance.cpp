@@ -1,13 +1,13 @@
 #include "Platform.SingleInstance.h"
 
 #include "Platform.Activation.h"
+#include "Platform.FileLock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -194,7 +194,7 @@ class TClient : public QObject {
 struct TSingleInstance::TImpl {
   QString LockFile;
   QString ServerName;
-  QLockFile Lock;
+  TFileLock Lock;
   // The listening socket and its file, while this process listens.
   std::unique_ptr<TFd> Listener;
   QByteArray ListenPath;
@@ -202,11 +202,8 @@ struct TSingleInstance::TImpl {
   // Parent of the open connections, so that they end with the listener.
   std::unique_ptr<QObject> Clients;
 
-  TImpl(const QString& File, const QString& Name) : LockFile(File), ServerName(Name), Lock(File) {
-    // Only a lock whose process has ended is stale: the program may run for
-    // weeks without touching the file.
-    Lock.setStaleLockTime(0);
-  }
+  TImpl(const QString& File, const QString& Name)
+      : LockFile(File), ServerName(Name), Lock(QFile::encodeName(File)) {}
 
   // Listens on the socket; an error text when that fails.
   QString Listen(std::function<void(const QByteArray&)> OnLine) {
@@ -260,7 +257,7 @@ TSingleInstance::~TSingleInstance() {
 }
 
 bool TSingleInstance::HoldsLock() const {
-  return FImpl->Lock.isLocked();
+  return FImpl->Lock.IsLocked();
 }
 
 TSingleInstance::TClaim TSingleInstance::Claim(int WaitMs) {
@@ -268,8 +265,8 @@ TSingleInstance::TClaim TSingleInstance::Claim(int WaitMs) {
   if (AskRunningProgram(D.ServerName)) return icActivated;
 
   QDir().mkpath(QFileInfo(D.LockFile).absolutePath());
-  if (!D.Lock.tryLock(0)) {
-    if (D.Lock.error() == QLockFile::LockFailedError) {
+  if (const TFileLock::TResult Result = D.Lock.TryLock(); Result != TFileLock::lrLocked) {
+    if (Result == TFileLock::lrHeld) {
       // Another live process holds the lock: it may be starting up on this
       // display and not listen yet, or it runs on another display.
       QDeadlineTimer Deadline(WaitMs);

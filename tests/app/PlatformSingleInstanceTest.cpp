@@ -14,7 +14,10 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "Platform.FileLock.h"
 #include "Platform.SingleInstance.h"
 #include "PlatformTestApp.h"
 
@@ -114,6 +117,47 @@ TEST_F(PlatformSingleInstance, AnEndedProgramLeavesNothingThatBlocks) {
   }
   TSingleInstance Next(LockFile(), Server());
   EXPECT_EQ(Next.Claim(200), TSingleInstance::icFirst);
+}
+
+// The lock itself: held against another holder, given up with its file at
+// the end, and let go of by the kernel when its process dies.
+TEST_F(PlatformSingleInstance, TheLockIsExclusiveAndDiesWithItsProcess) {
+  const QByteArray Path = QFile::encodeName(Dir.filePath(QStringLiteral("x.lock")));
+  {
+    TFileLock First(Path), Second(Path);
+    ASSERT_EQ(First.TryLock(), TFileLock::lrLocked);
+    EXPECT_EQ(Second.TryLock(), TFileLock::lrHeld);
+    EXPECT_FALSE(Second.IsLocked());
+    First.Unlock();
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(Path)));
+    EXPECT_EQ(Second.TryLock(), TFileLock::lrLocked);
+  }
+  EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(Path))) << "an ended holder leaves no file";
+
+  // A process that dies holding it (no destructor runs) leaves the file,
+  // but not the lock.
+  const pid_t Child = ::fork();
+  ASSERT_GE(Child, 0);
+  if (Child == 0) {
+    TFileLock Held(Path);
+    ::_exit(Held.TryLock() == TFileLock::lrLocked ? 0 : 1);
+  }
+  int Status = 0;
+  ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+  ASSERT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+  EXPECT_TRUE(QFileInfo::exists(QFile::decodeName(Path)));
+  TFileLock Next(Path);
+  EXPECT_EQ(Next.TryLock(), TFileLock::lrLocked);
+
+  if (::geteuid() != 0) {
+    // Where no file can be made, there is no lock (and the caller goes on).
+    const QString ReadOnly = Dir.filePath(QStringLiteral("ro"));
+    ASSERT_TRUE(QDir().mkpath(ReadOnly));
+    QFile::setPermissions(ReadOnly, QFile::ReadOwner | QFile::ExeOwner);
+    TFileLock Nowhere(QFile::encodeName(ReadOnly + QStringLiteral("/x.lock")));
+    EXPECT_EQ(Nowhere.TryLock(), TFileLock::lrFailed);
+    QFile::setPermissions(ReadOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 }
 
 TEST_F(PlatformSingleInstance, SocketNamesKeepToTheRuntimeFolder) {
