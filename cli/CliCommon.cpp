@@ -50,6 +50,20 @@ char* CopyBytes(std::string_view S, char* To) {
   return To + S.size();
 }
 
+// Writes Head, Sep, Bytes (UTF-8) and a line break.
+void WriteBytesLine(std::string_view Head, std::string_view Sep, std::string_view Bytes) {
+  const std::size_t Len = Head.size() + Sep.size() + Bytes.size() + 1;
+  if (char* P = RoomFor(Len)) {
+    *CopyBytes(Bytes, CopyBytes(Sep, CopyBytes(Head, P))) = '\n';
+    Commit(Len);
+    return;
+  }
+  fwrite_unlocked(Head.data(), 1, Head.size(), stdout);
+  fwrite_unlocked(Sep.data(), 1, Sep.size(), stdout);
+  fwrite_unlocked(Bytes.data(), 1, Bytes.size(), stdout);
+  putc_unlocked('\n', stdout);
+}
+
 // Writes Head, Sep, S and a line break as UTF-8. Nearly every line printed is
 // short plain ASCII going to a file or pipe: it is written straight into the
 // stream's buffer, without a converted copy.
@@ -64,24 +78,8 @@ void WriteLine(std::string_view Head, std::string_view Sep, const QString& S) {
     }
   }
   const QByteArray Utf8 = S.toUtf8();
-  fwrite_unlocked(Head.data(), 1, Head.size(), stdout);
-  fwrite_unlocked(Sep.data(), 1, Sep.size(), stdout);
-  fwrite_unlocked(Utf8.constData(), 1, static_cast<std::size_t>(Utf8.size()), stdout);
-  putc_unlocked('\n', stdout);
-}
-
-// Writes Head, Sep, Bytes and a line break; the bytes are ASCII already.
-void WriteBytesLine(std::string_view Head, std::string_view Sep, std::string_view Bytes) {
-  const std::size_t Len = Head.size() + Sep.size() + Bytes.size() + 1;
-  if (char* P = RoomFor(Len)) {
-    *CopyBytes(Bytes, CopyBytes(Sep, CopyBytes(Head, P))) = '\n';
-    Commit(Len);
-    return;
-  }
-  fwrite_unlocked(Head.data(), 1, Head.size(), stdout);
-  fwrite_unlocked(Sep.data(), 1, Sep.size(), stdout);
-  fwrite_unlocked(Bytes.data(), 1, Bytes.size(), stdout);
-  putc_unlocked('\n', stdout);
+  WriteBytesLine(Head, Sep,
+                 std::string_view(Utf8.constData(), static_cast<std::size_t>(Utf8.size())));
 }
 
 // The text of FormatValue, written into Buf.

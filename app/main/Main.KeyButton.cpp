@@ -7,7 +7,7 @@
 
 #include "Platform.Hints.h"
 #include "Platform.Pictures.h"
-#include "Platform.Styles.h"
+#include "NVX.VCL.Contrast.h"
 
 TKeyButton::TKeyButton(QWidget* Parent) : QToolButton(Parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -62,7 +62,7 @@ void TDisplayLabel::SetBackground(const QColor& Colour) {
   QPalette Palette = palette();
   Palette.setColor(QPalette::Window, Colour);
   // The dark styles give light text; on a light display it would not read.
-  Palette.setColor(QPalette::WindowText, ContrastingText(Colour));
+  Palette.setColor(QPalette::WindowText, NVXContrastingText(Colour));
   setPalette(Palette);
 }
 

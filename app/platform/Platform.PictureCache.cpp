@@ -21,24 +21,14 @@ namespace {
 constexpr int DrawingRevision = 1;
 
 // The folder for this program, drawing and Qt version: pictures drawn by
-// another version are never read. Worked out again only when the
-// environment it comes from changes (it is asked for every picture).
+// another version are never read.
 QString CacheFolder() {
-  static QByteArray SeenCache, SeenHome;
-  static QString Folder;
-  static bool Known = false;
-  const QByteArray Cache = qgetenv("XDG_CACHE_HOME"), Home = qgetenv("HOME");
-  if (Known && Cache == SeenCache && Home == SeenHome) return Folder;
   const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  Folder = Base.isEmpty() ? QString()
-                          : Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
-                                       .arg(QStringLiteral(ABACANT_VERSION))
-                                       .arg(DrawingRevision)
-                                       .arg(QString::fromLatin1(qVersion()));
-  SeenCache = Cache;
-  SeenHome = Home;
-  Known = true;
-  return Folder;
+  if (Base.isEmpty()) return QString();
+  return Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
+                    .arg(QStringLiteral(ABACANT_VERSION))
+                    .arg(DrawingRevision)
+                    .arg(QString::fromLatin1(qVersion()));
 }
 
 QString CacheFile(const QString& Folder, const QByteArray& Key, const QSize& Size,

@@ -1,7 +1,6 @@
 #include "Platform.Styles.h"
 
 #include "General.Preferences.h"
-#include "NVX.VCL.Contrast.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -99,8 +98,4 @@ void ApplyWindowStyle(int Style) {
       QApplication::setStyle(Fusion);
   }
   QApplication::setPalette(WindowStylePalette(Style));
-}
-
-QColor ContrastingText(const QColor& Background) {
-  return NVXContrastingText(Background);
 }

@@ -15,7 +15,3 @@ void ApplyWindowStyle(int Style);
 QPalette WindowStylePalette(int Style);
 // The caption of a "Window Style" value in the Preferences dialog.
 QString WindowStyleCaption(int Style);
-// Black or white, whichever reads better on the background. Controls that
-// take a colour of their own (the displays take "Read Only Color") need it,
-// because the dark styles give light text.
-QColor ContrastingText(const QColor& Background);

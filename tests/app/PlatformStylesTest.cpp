@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "Main.KeyButton.h"
+#include "NVX.VCL.Contrast.h"
 #include "Platform.Styles.h"
 #include "PlatformTestApp.h"
 
@@ -109,10 +110,10 @@ TEST_F(PlatformStyles, ContrastingTextReadsOnAnyBackground) {
   for (const QRgb Background : {0xfff0ffffu, 0xffffffffu, 0xff000000u, 0xff1750d0u, 0xffffd800u,
                                 0xff808080u, 0xff2b2b2bu, 0xffd01f1fu}) {
     const QColor B(Background);
-    EXPECT_GE(Contrast(ContrastingText(B), B), 4.5) << B.name().toStdString();
+    EXPECT_GE(Contrast(NVXContrastingText(B), B), 4.5) << B.name().toStdString();
   }
-  EXPECT_EQ(ContrastingText(QColor(0xfff0ffff)), QColor(Qt::black));
-  EXPECT_EQ(ContrastingText(QColor(Qt::black)), QColor(Qt::white));
+  EXPECT_EQ(NVXContrastingText(QColor(0xfff0ffff)), QColor(Qt::black));
+  EXPECT_EQ(NVXContrastingText(QColor(Qt::black)), QColor(Qt::white));
 }
 
 TEST_F(PlatformStyles, DisplaysReadInEveryStyle) {

@@ -12,18 +12,11 @@ require_program "$program"
 temp_home
 
 # The part that runs inside the X server.
-cat >"$work/inside.sh" <<'INSIDE'
-#!/usr/bin/env bash
-set -uo pipefail
-program=$1 work=$2
-. "$E2E_LIB"
+run_inside <<'INSIDE' || exit 1
 start_program "$program" "$work"
 focus_and_type '12+3='
 copy_trail_and_quit "$work"
 INSIDE
-chmod +x "$work/inside.sh"
-
-with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 read_trail "$work/trail.txt"
 check "the trail holds the entry 12" grep -qE '(^|[^0-9.])12([^0-9.]|$)' <<<"$lines"

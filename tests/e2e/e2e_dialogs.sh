@@ -14,11 +14,8 @@ require_tools xvfb-run Xvfb xdotool xclip openbox
 require_program "$program"
 temp_home
 
-cat >"$work/inside.sh" <<'INSIDE'
-#!/usr/bin/env bash
-set -uo pipefail
-program=$1 work=$2
-. "$E2E_LIB"
+# The part that runs inside the X server.
+run_inside <<'INSIDE' || exit 1
 openbox >/dev/null 2>&1 &
 wm=$!
 fail() {
@@ -92,9 +89,6 @@ sleep 0.3
 copy_trail_and_quit "$work"
 kill "$wm" 2>/dev/null
 INSIDE
-chmod +x "$work/inside.sh"
-
-with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 read_trail "$work/trail.txt"
 check "Transfer wrote the fraction line" grep -qF 'Fraction: 3/4' <<<"$trail"

@@ -12,11 +12,8 @@ require_tools xvfb-run Xvfb xdotool xclip
 require_program "$program"
 temp_home
 
-cat >"$work/inside.sh" <<'INSIDE'
-#!/usr/bin/env bash
-set -uo pipefail
-program=$1 work=$2
-. "$E2E_LIB"
+# The part that runs inside the X server.
+run_inside <<'INSIDE' || exit 1
 fail() {
   echo "FAILED: $*"
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
@@ -72,9 +69,6 @@ copy_trail_and_quit "$work"
 [ -n "$wm" ] && kill "$wm" 2>/dev/null
 exit 0
 INSIDE
-chmod +x "$work/inside.sh"
-
-with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 read_trail "$work/trail.txt"
 check "the dialog was found by its title" test -s "$work/dialog.txt"

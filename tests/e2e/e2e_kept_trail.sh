@@ -13,11 +13,8 @@ require_tools xvfb-run Xvfb xdotool xclip
 require_program "$program"
 temp_home
 
-cat >"$work/inside.sh" <<'INSIDE'
-#!/usr/bin/env bash
-set -uo pipefail
-program=$1 work=$2
-. "$E2E_LIB"
+# The part that runs inside the X server.
+run_inside <<'INSIDE' || exit 1
 start_program "$program" "$work"
 focus_and_type '12+3='
 kill -KILL "$pid"
@@ -26,9 +23,6 @@ start_program "$program" "$work"
 focus_and_type '7*6='
 copy_trail_and_quit "$work"
 INSIDE
-chmod +x "$work/inside.sh"
-
-with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work" || exit 1
 
 read_trail "$work/trail.txt"
 result_line() { grep -nE "(^|[^0-9.])$1([^0-9.]|\$)" <<<"$lines" | tail -1 | cut -d: -f1; }

@@ -29,6 +29,18 @@ with_xvfb() {
   return $rc
 }
 
+# run_inside: runs the script on standard input inside a 1280x1024 X server,
+# after the lines every such script starts with (PROGRAM and WORK as its
+# arguments, this file's functions); the caller has set program and work.
+run_inside() {
+  {
+    printf '%s\n' '#!/usr/bin/env bash' 'set -uo pipefail' 'program=$1 work=$2' '. "$E2E_LIB"'
+    cat
+  } >"$work/inside.sh"
+  chmod +x "$work/inside.sh"
+  with_xvfb 1280x1024x24 "$work/inside.sh" "$program" "$work"
+}
+
 # require_tools TOOL...: ends the test as skipped when a tool is missing.
 require_tools() {
   local tool
