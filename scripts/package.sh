@@ -69,12 +69,14 @@ for f in /usr/bin/abacant /usr/bin/abacant-cli \
   /usr/share/abacant/Readme.txt /usr/share/abacant/whatsnew.txt /usr/share/abacant/help/index.html; do
   check "it holds $f" has "$f"
 done
-# The update check's network module and the printer module, in the abacant
-# folder of the library folder (/usr/lib, or a multiarch folder under it when
-# built for /usr).
+# The update check's network module, the printer module and the picture
+# module, in the abacant folder of the library folder (/usr/lib, or a
+# multiarch folder under it when built for /usr).
 check "it holds libabacant-network.so in the abacant library folder" \
   grep -qx '/usr/lib/\([^/]*/\)\?abacant/libabacant-network\.so' <<<"$files"
 check "it holds libabacant-print.so in the abacant library folder" \
   grep -qx '/usr/lib/\([^/]*/\)\?abacant/libabacant-print\.so' <<<"$files"
+check "it holds libabacant-svg.so in the abacant library folder" \
+  grep -qx '/usr/lib/\([^/]*/\)\?abacant/libabacant-svg\.so' <<<"$files"
 check "nothing outside /usr" test -z "$(grep -v '^/usr\(/\|$\)' <<<"$files" | grep -v '^/$')"
 exit $status

@@ -59,6 +59,8 @@ QString QtOptionsText() {
 }  // namespace
 
 std::optional<int> HandleCommandLine(int Argc, char** Argv) {
+  // The usual start has nothing to parse: no parser, no help text built.
+  if (Argc <= 1) return std::nullopt;
   QStringList Arguments;
   for (int I = 0; I < Argc; ++I) Arguments << QString::fromLocal8Bit(Argv[I]);
 

@@ -4,7 +4,7 @@
 #include "Platform.SvgIconEngine.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QResource>
 #include <QHash>
 #include <QStyle>
 
@@ -13,9 +13,11 @@ namespace {
 // An icon drawn from an SVG file of the resources; null when it is missing.
 QIcon SvgIcon(const QString& Path) {
   InitPlatformResources();
-  QFile File(Path);
-  if (!File.open(QIODevice::ReadOnly)) return QIcon();
-  return QIcon(new TSvgIconEngine(File.readAll()));
+  // The pictures are stored uncompressed: the icon refers to the program's
+  // own copy instead of copying it to the heap.
+  const QResource Resource(Path);
+  if (!Resource.isValid()) return QIcon();
+  return QIcon(new TSvgIconEngine(Resource.uncompressedData()));
 }
 
 }  // namespace

@@ -1,32 +1,48 @@
 #include "Platform.SvgIconEngine.h"
 
+#include "General.Modules.h"
 #include "Platform.PictureCache.h"
+#include "Platform.SvgRender.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <cstdio>
 #include <utility>
+
+// A program that has the picture module's objects built in (the tests, the
+// benchmarks) draws with them; the desktop program loads the module.
+extern "C" bool AbacantRenderSvg(const QByteArray& Svg, QImage& Image) __attribute__((weak));
 
 namespace {
 
-// Renders the picture centred in Size, keeping its aspect ratio. (Drawn
-// pictures are kept: raise the drawing revision of the picture cache when
-// this changes.)
+using TRenderSvg = bool (*)(const QByteArray&, QImage&);
+
+// The SVG drawing of the picture module, loaded once, on the first picture
+// the cache does not hold. Null, said once on standard error, when the
+// module is missing or broken.
+TRenderSvg SvgRenderer() {
+  static const TRenderSvg Renderer = [] {
+    if (AbacantRenderSvg) return &AbacantRenderSvg;
+    QString Error;
+    auto Loaded = reinterpret_cast<TRenderSvg>(LoadModuleFunction(
+        QStringLiteral("libabacant-svg.so"), "AbacantRenderSvg", QStringLiteral("picture part"),
+        Error));
+    if (!Loaded) std::fprintf(stderr, "abacant: %s\n", qPrintable(Error));
+    return Loaded;
+  }();
+  return Renderer;
+}
+
+// Renders the picture centred in Size, keeping its aspect ratio; null when
+// it cannot be drawn now (no picture module). (Drawn pictures are kept:
+// raise the drawing revision of the picture cache when this changes.)
 QImage Render(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode) {
+  const TRenderSvg Draw = SvgRenderer();
+  if (!Draw) return QImage();
   QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
   Image.fill(Qt::transparent);
-  QSvgRenderer Renderer(Svg);
-  if (!Renderer.isValid() || Size.isEmpty()) return Image;
-  QSizeF Target = Renderer.defaultSize();
-  Target.scale(Size, Qt::KeepAspectRatio);
-  const QRectF Box((Size.width() - Target.width()) / 2, (Size.height() - Target.height()) / 2,
-                   Target.width(), Target.height());
-  {
-    QPainter Painter(&Image);
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Renderer.render(&Painter, Box);
-  }
+  if (!Draw(Svg, Image) || Size.isEmpty()) return Image;
   if (Mode == QIcon::Disabled) {
     // Grey and faded, as a disabled key should look.
     for (int Y = 0; Y < Image.height(); ++Y) {
@@ -64,7 +80,13 @@ QPixmap TSvgIconEngine::scaledPixmap(const QSize& Size, QIcon::Mode Mode, QIcon:
   QImage Image = CachedPicture(FKey, Size, Mode);
   if (Image.isNull()) {
     Image = Render(FSvg, Size, Mode);
-    StorePicture(FKey, Size, Mode, Image);
+    if (Image.isNull()) {
+      // Nothing kept, so the picture is drawn once the module is back.
+      Image = QImage(Size, QImage::Format_ARGB32_Premultiplied);
+      Image.fill(Qt::transparent);
+    } else {
+      StorePicture(FKey, Size, Mode, Image);
+    }
   }
   QPixmap Pixmap = QPixmap::fromImage(std::move(Image));
   Pixmap.setDevicePixelRatio(Scale);

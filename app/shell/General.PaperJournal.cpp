@@ -62,7 +62,8 @@ QStringList TPaperJournal::Load() {
   QStringList Result;
   if (!FEnabled) return Result;
   QFile In(FFileName);
-  if (In.open(QIODevice::ReadOnly)) {
+  // Read in one piece: a buffer of the file's own would only be copied from.
+  if (In.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
     const QByteArray Data = In.readAll();
     In.close();
     qsizetype Complete = 0;
@@ -82,7 +83,9 @@ bool TPaperJournal::OpenForAppend() {
   if (FFile.isOpen()) return true;
   if (FFailed || !FEnabled) return false;
   const bool New = !QFileInfo::exists(FFileName);
-  if (!FFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+  // Every line is written through at once, so the file needs no buffer of
+  // its own (16 KiB for as long as the program runs).
+  if (!FFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
     FFailed = true;
     return false;
   }

@@ -94,8 +94,13 @@ QString UnscramblePassword(const QString& Stored) {
 
 QString DateToYYYYMMDD(double Date) {
   QDate D = DateBase;
-  if (std::isfinite(Date) && std::fabs(Date) < 3.0e6)
-    D = DateBase.addDays(qint64(std::floor(Date)));
+  if (std::isfinite(Date) && std::fabs(Date) < 3.0e6) {
+    // Whole days, rounded down. Worked out here rather than with floor(),
+    // which, run at every start, mapped a page of the maths library for it.
+    qint64 Days = qint64(Date);
+    if (double(Days) > Date) --Days;
+    D = DateBase.addDays(Days);
+  }
   if (!D.isValid() || D.year() < 1 || D.year() > 9999) D = DateBase;
   return QStringLiteral("%1%2%3")
       .arg(D.year(), 4, 10, QLatin1Char('0'))

@@ -47,6 +47,13 @@ check "the program does not load the print support library at start" \
   bash -c '! readelf -d "$1" | grep -q "libQt6PrintSupport"' _ "$root/bin/abacant"
 check "the printer module links the print support library" \
   bash -c 'readelf -d "$1" | grep -q "libQt6PrintSupport"' _ "$printer"
+# Likewise the SVG drawing of pictures not yet kept and the SVG library.
+pictures=$(find "$root/lib" -path '*/abacant/libabacant-svg.so' 2>/dev/null | head -1)
+check "the picture module is installed in the library folder" test -s "$pictures"
+check "the program does not load the SVG library at start" \
+  bash -c '! readelf -d "$1" | grep -q "libQt6Svg"' _ "$root/bin/abacant"
+check "the picture module links the SVG library" \
+  bash -c 'readelf -d "$1" | grep -q "libQt6Svg"' _ "$pictures"
 # The program looks for its files in share/abacant beside its bin folder.
 check "the help is found from the installed program" test -f "$root/bin/../share/abacant/help/index.html"
 

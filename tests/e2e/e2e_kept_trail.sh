@@ -3,7 +3,9 @@
 # under Xvfb with a temporary HOME, types 12+3=, kills it without warning
 # (SIGKILL: no saving at exit), starts it again, types 7*6=, and reads the
 # tape through Copy All: the lines of the killed run come back above the new
-# ones, and the kept tape is readable by its owner only.
+# ones, and the kept tape is readable by its owner only. Also: the first
+# start draws the key pictures through the picture module and keeps them,
+# and the second does not load the SVG library.
 # Usage: e2e_kept_trail.sh PATH/TO/abacant
 set -uo pipefail
 . "$(dirname "$0")/with_xvfb.sh"
@@ -17,10 +19,14 @@ temp_home
 run_inside <<'INSIDE' || exit 1
 start_program "$program" "$work"
 focus_and_type '12+3='
+# The first start draws the key pictures with the picture module.
+grep -q libabacant-svg "/proc/$pid/maps" && echo yes >"$work/svg-first.txt"
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
 start_program "$program" "$work"
 focus_and_type '7*6='
+# The next one finds them drawn and never loads the SVG library.
+grep -q libQt6Svg "/proc/$pid/maps" && echo yes >"$work/svg-again.txt"
 copy_trail_and_quit "$work"
 INSIDE
 
@@ -36,4 +42,7 @@ check "the kept tape is a file in the data folder" test -n "$journal"
 if [ -n "$journal" ]; then
   check "the kept tape is readable by its owner only" test "$(stat -c %a "$journal")" = 600
 fi
+check "the first start drew the key pictures with the picture module" test -e "$work/svg-first.txt"
+check "the drawn pictures were kept" test -n "$(find "$HOME" -path '*/pictures/*' -name '*.argb' -size +1k | head -1)"
+check "the second start did not load the SVG library" test ! -e "$work/svg-again.txt"
 exit $status
