@@ -25,9 +25,9 @@ TRenderSvg SvgRenderer() {
   static const TRenderSvg Renderer = [] {
     if (AbacantRenderSvg) return &AbacantRenderSvg;
     QString Error;
-    auto Loaded = reinterpret_cast<TRenderSvg>(LoadModuleFunction(
-        QStringLiteral("libabacant-svg.so"), "AbacantRenderSvg", QStringLiteral("picture part"),
-        Error));
+    auto Loaded = reinterpret_cast<TRenderSvg>(
+        LoadModuleFunction(QStringLiteral("libabacant-svg.so"), "AbacantRenderSvg",
+                           QStringLiteral("picture part"), Error));
     if (!Loaded) std::fprintf(stderr, "abacant: %s\n", qPrintable(Error));
     return Loaded;
   }();
