@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when some are missing.
+# Installs the Debian packages the build and the tests need, and those given
+# as arguments (a script's own tools), only when some are missing.
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build libgtest-dev libbenchmark-dev
       qt6-base-dev qt6-svg-dev libx11-dev libxcb1-dev xvfb xauth xdotool xclip openbox ccache
-      desktop-file-utils appstream librsvg2-bin dpkg-dev file x11-utils)
+      desktop-file-utils appstream librsvg2-bin dpkg-dev file x11-utils "$@")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

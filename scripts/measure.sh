@@ -28,17 +28,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
 
-scripts/deps.sh
-need=()
-for p in galculator speedcrunch xvfb xdotool bc python3; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
-done
-if ((${#need[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+scripts/deps.sh galculator speedcrunch bc python3
 build=${BUILD_DIR:-build/release}
 if [ -z "${BUILD_DIR:-}" ]; then
   scripts/configure.sh release

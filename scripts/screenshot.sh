@@ -6,19 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 program=${1:-build/release/app/abacant}
+scripts/deps.sh imagemagick
 if [ ! -x "$program" ]; then
-  scripts/deps.sh
   scripts/configure.sh release
   cmake --build build/release --target abacant
-fi
-need=()
-for p in xvfb xdotool imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
-done
-if ((${#need[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
 work=$(mktemp -d)
