@@ -44,7 +44,9 @@ pid=$!
 sleep 3
 kill "$pid"
 wait "$pid"
-valgrind --tool=callgrind --demangle=no --compress-strings=no --compress-pos=no \
+# Traced as scripts/measure.sh traces it, so that the trace's few functions
+# lie with the rest.
+ABACANT_TRACE_START=1 valgrind --tool=callgrind --demangle=no --compress-strings=no --compress-pos=no \
   --callgrind-out-file="$work/callgrind.out" "$program" >/dev/null 2>&1 &
 pid=$!
 sleep "$seconds"
