@@ -113,7 +113,22 @@ namespace {
 constexpr int FixedItemTag = 100;
 }  // namespace
 
+QMenu* TMainForm::ConstantsPM() {
+  if (!FConstantsPM) {
+    CreateConstantsMenu();
+    BuildCustomConstantsMenu();
+  }
+  return FConstantsPM;
+}
+
+QMenu* TMainForm::CustomPM() {
+  ConstantsPM();
+  return FCustomPM;
+}
+
 void TMainForm::BuildCustomConstantsMenu() {
+  // Not made yet: it is built from the list when it is.
+  if (!FCustomPM) return;
   const QList<QAction*> Items = FCustomPM->actions();
   for (auto It = Items.crbegin(); It != Items.crend(); ++It) {
     if ((*It)->data().toInt() == FixedItemTag) continue;

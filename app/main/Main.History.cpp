@@ -31,6 +31,7 @@ void TMainForm::AddToResultHistory(Extended Value) {
 }
 
 void TMainForm::BuildHistoryMenu() {
+  HistoryPM();
   const QList<QAction*> Old = FHistoryPM->actions();
   FHistoryPM->clear();
   for (QAction* Item : Old)

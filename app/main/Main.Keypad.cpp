@@ -41,7 +41,8 @@ QAction* TMainForm::NewItem(QMenu* Menu, TNVXKey Id, const char* Name) {
   return Item;
 }
 
-void TMainForm::CreateMenus() {
+QMenu* TMainForm::FnsPM() {
+  if (FFnsPM) return FFnsPM;
   FFnsPM = new QMenu(this);
   FFnsPM->setObjectName(QStringLiteral("FnsPM"));
   for (const TNVXKey Id : {TNVXKey::Abs, TNVXKey::Ceiling, TNVXKey::Floor, TNVXKey::Gamma,
@@ -56,13 +57,21 @@ void TMainForm::CreateMenus() {
           &TMainForm::DescStatsItemClick);
   NewItem(FFnsPM, "TimeBetweenItem", QStringLiteral("Time &Between"),
           &TMainForm::TimeBetweenItemClick);
+  return FFnsPM;
+}
 
+QMenu* TMainForm::DivPM() {
+  if (FDivPM) return FDivPM;
   FDivPM = new QMenu(this);
   FDivPM->setObjectName(QStringLiteral("DivPM"));
   NewItem(FDivPM, TNVXKey::Divide, "DivideItem");
   for (const TNVXKey Id : {TNVXKey::Div, TNVXKey::IntDiv, TNVXKey::Modulus, TNVXKey::Remainder})
     NewItem(FDivPM, Id);
+  return FDivPM;
+}
 
+QMenu* TMainForm::InfoPM() {
+  if (FInfoPM) return FInfoPM;
   FInfoPM = new QMenu(this);
   FInfoPM->setObjectName(QStringLiteral("InfoPM"));
   NewItem(FInfoPM, "LastErrorItem", QStringLiteral("Last &Error"), &TMainForm::LastErrorItemClick);
@@ -73,16 +82,23 @@ void TMainForm::CreateMenus() {
           &TMainForm::CheckForUpdatesItemClick);
   NewItem(FInfoPM, "WhatsNewItem", QStringLiteral("&What's New"), &TMainForm::WhatsNewItemClick);
   NewItem(FInfoPM, "About1", QStringLiteral("&About"), &TMainForm::AboutItemClick);
+  return FInfoPM;
+}
 
+QMenu* TMainForm::TrayPM() {
+  if (FTrayPM) return FTrayPM;
   FTrayPM = new QMenu(this);
   FTrayPM->setObjectName(QStringLiteral("TrayPM"));
   NewItem(FTrayPM, "ShowItem", QStringLiteral("&Show"), &TMainForm::ShowItemClick);
   NewItem(FTrayPM, "Exit2", QStringLiteral("e&xit"), &TMainForm::Exit2Click);
+  return FTrayPM;
+}
 
+QMenu* TMainForm::HistoryPM() {
+  if (FHistoryPM) return FHistoryPM;
   FHistoryPM = new QMenu(this);
   FHistoryPM->setObjectName(QStringLiteral("HistoryPM"));
-
-  CreateConstantsMenu();
+  return FHistoryPM;
 }
 
 // --- Expression text and values ---------------------------------------------
@@ -244,15 +260,15 @@ void TMainForm::OpenDropDown(TKeyButton* Key, QMenu* Menu) {
 }
 
 void TMainForm::FunctionBtnClick() {
-  OpenDropDown(KeyButton(TNVXKey::Functions), FFnsPM);
+  OpenDropDown(KeyButton(TNVXKey::Functions), FnsPM());
 }
 
 void TMainForm::ConstantsBtnClick() {
-  OpenDropDown(KeyButton(TNVXKey::Constants), FConstantsPM);
+  OpenDropDown(KeyButton(TNVXKey::Constants), ConstantsPM());
 }
 
 void TMainForm::AboutBtnClick() {
-  OpenDropDown(KeyButton(TNVXKey::About), FInfoPM);
+  OpenDropDown(KeyButton(TNVXKey::About), InfoPM());
 }
 
 void TMainForm::HelpBtnClick() {

@@ -97,7 +97,7 @@ void TMainForm::UpdatePreferences() {
   const QColor ReadOnly = ColorToQColor(FDM.DefUICtrl().ColorSettings().ReadOnlyColor());
   FKeypad->SetDisplayBackground(ReadOnly);
   // The division variants hang under the Divide key only when asked for.
-  FKeypad->Key(TNVXKey::Divide)->SetDropDown(Preferences().DivisionOptions ? FDivPM : nullptr);
+  FKeypad->Key(TNVXKey::Divide)->SetDropDown(Preferences().DivisionOptions ? DivPM() : nullptr);
   UpdateSpecialColours();
   UpdatePaperFont();
   UpdateLayout();
@@ -113,6 +113,7 @@ void TMainForm::UpdatePreferences() {
   FDM.DefUICtrl().SetHeaderFont(Spec);
   FDM.DefUICtrl().EndUpdate();
   // The notification-area icon.
+  if (Preferences().UseTrayIcon) FTrayIcon->SetMenu(TrayPM());
   FTrayIcon->SetActive(Preferences().UseTrayIcon);
 }
 

@@ -30,7 +30,7 @@ void TMainForm::Options1Click() {
 
 void TMainForm::CheckForUpdatesItemClick() {
   // The entry waits while a check runs; the answer comes as a message.
-  QAction* Item = FInfoPM->findChild<QAction*>(QStringLiteral("CheckForUpdatesItem"));
+  QAction* Item = InfoPM()->findChild<QAction*>(QStringLiteral("CheckForUpdatesItem"));
   if (Item) Item->setEnabled(false);
   FDM.CheckForUpdates(this, [this, Item](const TUpdateCheckResult& Result) {
     if (Item) Item->setEnabled(true);

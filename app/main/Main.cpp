@@ -95,8 +95,6 @@ void TMainForm::FormCreate() {
   StartTrace("keypad, key pictures");
   FPaper = new TPaperPanel(this);
   StartTrace("paper panel");
-  CreateMenus();
-  StartTrace("menus");
   WirePanels();
 
   FHotKey = std::make_unique<TGlobalHotKey>();
@@ -104,7 +102,6 @@ void TMainForm::FormCreate() {
   StartTrace("hot key object");
   FTrayIcon = std::make_unique<TTrayIcon>();
   FTrayIcon->SetHint(QStringLiteral("Abacant Scientific Calculator"));
-  FTrayIcon->SetMenu(FTrayPM);
   FTrayIcon->OnRestore = [this] { Guard([this] { ShowFromHotKey(); }); };
   StartTrace("tray object");
 
@@ -215,7 +212,10 @@ void TMainForm::FormActivate() {
     });
   UpdateStyle();
   StartTrace("style, palettes");
-  if (Preferences().UseTrayIcon) FTrayIcon->SetActive(true);
+  if (Preferences().UseTrayIcon) {
+    FTrayIcon->SetMenu(TrayPM());
+    FTrayIcon->SetActive(true);
+  }
   ApplyPaperVisibleRule();
   // The window shows what the preferences and the engine hold now.
   UpdateAngleButton();

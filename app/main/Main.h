@@ -136,8 +136,10 @@ class TMainForm : public QWidget {
   // --- Constants -------------------------------------------------------------
   void BuildCustomConstantsMenu();
   void CCClick(QAction* Item);
-  QMenu* ConstantsPM() const { return FConstantsPM; }
-  QMenu* CustomPM() const { return FCustomPM; }
+  // The drop-down menus are made when first needed: most starts open none,
+  // and Qt's menu code and the menus' entries then take no memory.
+  QMenu* ConstantsPM();
+  QMenu* CustomPM();
 
   // --- History and clipboard ----------------------------------------------------
   void AddToResultHistory(Extended Value);
@@ -148,7 +150,7 @@ class TMainForm : public QWidget {
   void CopyBtnClick();
   void CopyMemoryBtnClick();
   void PasteBtnClick();
-  QMenu* HistoryPM() const { return FHistoryPM; }
+  QMenu* HistoryPM();
 
   // --- Tool dialogs 2: statistics, time between, expression, custom
   // constants, paper comments, About (Main.Dialogs2.cpp) -------------------
@@ -173,10 +175,10 @@ class TMainForm : public QWidget {
   int RoundDP() const { return FRoundDP; }
   // --- end of the tool dialogs ---------------------------------------------
 
-  QMenu* FnsPM() const { return FFnsPM; }
-  QMenu* DivPM() const { return FDivPM; }
-  QMenu* InfoPM() const { return FInfoPM; }
-  QMenu* TrayPM() const { return FTrayPM; }
+  QMenu* FnsPM();
+  QMenu* DivPM();
+  QMenu* InfoPM();
+  QMenu* TrayPM();
   TDisplayLabel* ValueDisplay() const;
   TDisplayLabel* MemoryDisplay() const;
   QSpinBox* DPSpin() const;
@@ -195,7 +197,6 @@ class TMainForm : public QWidget {
   void FormCreate();
   void FormDestroy();
   void WirePanels();
-  void CreateMenus();
   void CreateConstantsMenu();
   QAction* NewItem(QMenu* Menu, const char* Name, const QString& Caption,
                    void (TMainForm::*Handler)());

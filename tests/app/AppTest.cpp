@@ -1,6 +1,7 @@
 #include "AppTest.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QTimer>
 #include <cstdlib>
@@ -103,6 +104,13 @@ TKeyButton* AppTest::Key(const char* Name) {
 }
 
 QAction* AppTest::Item(const char* Name) {
+  // The window makes its drop-downs when they are first opened.
+  FForm->FnsPM();
+  FForm->DivPM();
+  FForm->InfoPM();
+  FForm->ConstantsPM();
+  FForm->HistoryPM();
+  FForm->TrayPM();
   auto* Found = FForm->findChild<QAction*>(QString::fromLatin1(Name));
   EXPECT_NE(Found, nullptr) << Name;
   return Found;
