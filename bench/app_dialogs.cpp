@@ -136,6 +136,11 @@ void OpenDialog(benchmark::State& State, const char* Command) {
   TWindow W;
   TMainForm& Form = *W.Form;
   const QString Name = QString::fromLatin1(Command);
+  // The window makes a drop-down when it is first opened: the user has
+  // opened it before choosing an entry.
+  Form.FnsPM();
+  Form.InfoPM();
+  Form.ConstantsPM();
   QAction* Item = Form.findChild<QAction*>(Name);
   QAbstractButton* Key = Item ? nullptr : Form.findChild<QAbstractButton*>(Name);
   if (!Item && !Key) {

@@ -139,12 +139,12 @@ done
 echo
 echo "Adding a line to the paper trail (median of 5 repetitions):"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_app_papertrail" --benchmark_repetitions=5 \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark|---'
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark|---|ERROR'
 echo
 echo "Opening each tool dialog, from its command to its first paint (median of 3 repetitions;"
 echo "first_ms: the first opening in the process; goal: at most 50 ms):"
 QT_QPA_PLATFORM=offscreen "$build/bench/bench_app_dialogs" --benchmark_repetitions=3 \
-  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark|---'
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E 'median|Benchmark|---|ERROR'
 
 # --- The terminal front end against bc ----------------------------------------
 cat >"$work/timer.py" <<'TIMER'
