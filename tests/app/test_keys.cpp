@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QSpinBox>
 #include <QWheelEvent>
 
@@ -302,6 +303,25 @@ TEST_F(Keys, DivisionVariantsMenu) {
     Item(C.Item)->trigger();
     EXPECT_EQ(Form().Equation(), QStringLiteral("7") + QString::fromLatin1(C.Token)) << C.Item;
   }
+}
+
+TEST_F(Keys, DropDownsAreMadeWhenFirstOpened) {
+  // A start that opens no drop-down makes none: the menus and Qt's menu
+  // code would take memory for nothing.
+  EXPECT_TRUE(Form().findChildren<QMenu*>().isEmpty());
+  Click("FunctionBtn");
+  ASSERT_NE(Form().LastDropDown(), nullptr);
+  EXPECT_EQ(Form().LastDropDown(), Form().FnsPM());
+  EXPECT_NE(Form().FnsPM()->findChild<QAction*>(QStringLiteral("FractionsItem")), nullptr);
+  Form().FnsPM()->close();
+  // The Custom submenu, made late, still lists the user's constants.
+  GeneralData().CustomConstants = {QStringLiteral("Answer=42")};
+  Form().BuildCustomConstantsMenu();
+  EXPECT_EQ(Form().findChildren<QMenu*>().size(), 1);
+  QStringList Captions;
+  for (QAction* A : Form().CustomPM()->actions()) Captions << A->text();
+  EXPECT_TRUE(Captions.contains(QStringLiteral("Answer")))
+      << Captions.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Keys, MouseClicksOnKeysAndMenus) {
