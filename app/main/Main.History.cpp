@@ -31,15 +31,15 @@ void TMainForm::AddToResultHistory(Extended Value) {
 }
 
 void TMainForm::BuildHistoryMenu() {
-  HistoryPM();
-  const QList<QAction*> Old = FHistoryPM->actions();
-  FHistoryPM->clear();
+  QMenu* Menu = HistoryPM();
+  const QList<QAction*> Old = Menu->actions();
+  Menu->clear();
   for (QAction* Item : Old)
-    if (Item->parent() == FHistoryPM) Item->deleteLater();
+    if (Item->parent() == Menu) Item->deleteLater();
 
-  QAction* Separator = FHistoryPM->addSeparator();
+  QAction* Separator = Menu->addSeparator();
   Separator->setData(SeparatorTag);
-  QAction* Clear = FHistoryPM->addAction(QStringLiteral("&Clear List"));
+  QAction* Clear = Menu->addAction(QStringLiteral("&Clear List"));
   Clear->setObjectName(QStringLiteral("MRUClearItem"));
   Clear->setData(ClearListTag);
   connect(Clear, &QAction::triggered, this, [this] { Guard([this] { MRUClearClick(); }); });
@@ -48,10 +48,10 @@ void TMainForm::BuildHistoryMenu() {
   for (std::size_t I = 0; I < History.size(); ++I) {
     auto* Item = new QAction(QStringLiteral("&") + QString::number(I) + QStringLiteral(") ") +
                                  FDM.DefFormatter().ExtendedToStr(History[I]),
-                             FHistoryPM);
+                             Menu);
     Item->setData(static_cast<int>(I));
     connect(Item, &QAction::triggered, this, [this, Item] { Guard([&] { MRUClick(Item); }); });
-    FHistoryPM->insertAction(Separator, Item);
+    Menu->insertAction(Separator, Item);
   }
 }
 

@@ -212,10 +212,6 @@ void TMainForm::FormActivate() {
     });
   UpdateStyle();
   StartTrace("style, palettes");
-  if (Preferences().UseTrayIcon) {
-    FTrayIcon->SetMenu(TrayPM());
-    FTrayIcon->SetActive(true);
-  }
   ApplyPaperVisibleRule();
   // The window shows what the preferences and the engine hold now.
   UpdateAngleButton();

@@ -35,14 +35,15 @@ TRenderSvg SvgRenderer() {
 }
 
 // Renders the picture centred in Size, keeping its aspect ratio; null when
-// it cannot be drawn now (no picture module). (Drawn pictures are kept:
-// raise the drawing revision of the picture cache when this changes.)
+// there is nothing to draw (no picture module, or an empty size). (Drawn
+// pictures are kept: raise the drawing revision of the picture cache when
+// this changes.)
 QImage Render(const QByteArray& Svg, const QSize& Size, QIcon::Mode Mode) {
   const TRenderSvg Draw = SvgRenderer();
   if (!Draw) return QImage();
   QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
   Image.fill(Qt::transparent);
-  if (!Draw(Svg, Image) || Size.isEmpty()) return Image;
+  if (!Draw(Svg, Image)) return Image;
   if (Mode == QIcon::Disabled) {
     // Grey and faded, as a disabled key should look.
     for (int Y = 0; Y < Image.height(); ++Y) {
