@@ -12,10 +12,10 @@
 # BUILD_DIR=build-x scripts/measure.sh measures an existing build instead of
 # building build/release.
 #
-# Start time: from starting the process to its main window being mapped and
-# visible (polled every 10 ms with xdotool, the same way for every program),
-# each run with a fresh temporary HOME so no program starts from a warm
-# configuration; one unreported warm-up run each, then the programs take
+# Start time: from starting the process to the X server mapping its main
+# window, as bench/floor/map_watch sees it (it listens for the map on the root
+# window, so nothing polls and nothing rounds the time), the same way for
+# every program; one unreported warm-up run each, then the programs take
 # turns run by run. Memory: resident set (VmRSS) one second after the window
 # appeared. All under one Xvfb server without a window manager.
 #
@@ -33,7 +33,7 @@ build=${BUILD_DIR:-build/release}
 if [ -z "${BUILD_DIR:-}" ]; then
   scripts/configure.sh release
   cmake --build build/release --target abacant bench_app_papertrail bench_app_dialogs abacant-cli \
-    floor_window floor_cli
+    floor_window floor_cli map_watch
 fi
 
 work=$(mktemp -d)
@@ -44,12 +44,18 @@ cat >"$work/inside.sh" <<'INSIDE'
 # Runs inside Xvfb: prints "name start_ms rss_kb cpu_ms paint_ms" per run
 # (cpu_ms: the process CPU time at its first paint, from the start-up trace;
 # paint_ms: the wall time from launch to the end of the first paint, from the
-# trace's real-time clock, free of the 10 ms polling; "nan" for programs
-# without a trace).
+# trace's real-time clock; "nan" for programs without a trace).
 set -uo pipefail
-runs=$1 work=$2
-shift 2
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+runs=$1 work=$2 watch=$3
+shift 3
+# The watcher prints "PID MS" for every window mapped; reading its lines
+# blocks, so waiting for a window takes no processor time.
+mkfifo "$work/maps"
+"$watch" >"$work/maps" &
+watcher=$!
+exec 3<"$work/maps"
+read -r -u 3 ready
+trap 'kill $watcher 2>/dev/null' EXIT
 # Run 0 warms the file cache and is not reported; the programs take turns,
 # so none profits from libraries another one has just loaded.
 for run in $(seq 0 "$runs"); do
@@ -61,19 +67,19 @@ for run in $(seq 0 "$runs"); do
     home="$work/home-$name"
     mkdir -p "$home/run" && chmod 700 "$home/run"
     start_ns=$(date +%s%N)
-    start=$((start_ns / 1000000))
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
       XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" ABACANT_TRACE_START=1 \
       $cmd >"$home/output.log" 2>&1 &
     pid=$!
     shown=""
-    while [ $(($(now_ms) - start)) -lt 30000 ]; do
-      if [ -n "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)" ]; then
-        shown=$(now_ms)
-        break
+    # Windows of earlier runs (or other windows) name other processes.
+    deadline=$((SECONDS + 30))
+    while [ -z "$shown" ] && [ "$SECONDS" -lt "$deadline" ]; do
+      if read -r -t 1 -u 3 window_pid map_ms; then
+        [ "$window_pid" = "$pid" ] && shown=$map_ms
+      else
+        kill -0 "$pid" 2>/dev/null || break
       fi
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.01
     done
     if [ -z "$shown" ]; then
       wait "$pid" 2>/dev/null
@@ -91,7 +97,8 @@ for run in $(seq 0 "$runs"); do
     wall=$(sed -n 's/^abacant start: first paint shown .* wall *\([0-9.]*\) ms.*/\1/p' "$home/output.log")
     paint=$(awk -v b="$begins" -v w="$wall" -v s="$start_ns" \
       'BEGIN {if (b == "" || w == "") print "nan"; else printf "%.1f", b + w - s / 1e6}')
-    [ "$run" -gt 0 ] && echo "$name $((shown - start)) $rss ${cpu:-nan} $paint"
+    start=$(awk -v m="$shown" -v s="$start_ns" 'BEGIN {printf "%.1f", m - s / 1e6}')
+    [ "$run" -gt 0 ] && echo "$name $start $rss ${cpu:-nan} $paint"
   done
 done
 exit 0
@@ -101,6 +108,7 @@ chmod +x "$work/inside.sh"
 echo "Measuring $runs runs of each program under Xvfb..."
 unset QT_QPA_PLATFORM
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$work/inside.sh" "$runs" "$work" \
+  "$PWD/$build/bench/map_watch" \
   "abacant=$PWD/$build/app/abacant" "floor=$PWD/$build/bench/floor_window" \
   "floor-keys=$PWD/$build/bench/floor_window --keys" \
   "galculator=/usr/bin/galculator" \

@@ -18,7 +18,6 @@
 #include "Main.h"
 #include "Platform.Activation.h"
 #include "Platform.CommandLine.h"
-#include "Platform.FontWarmUp.h"
 #include "Platform.Pictures.h"
 #include "Platform.SingleInstance.h"
 
@@ -44,18 +43,15 @@ QString PreferenceLockFile(const TGeneralDMEnvironment& Environment) {
 int TAppStartup::Run(int& Argc, char** Argv) {
   StartTrace("main (libraries loaded)");
 #ifdef __GLIBC__
-  // The program's few threads (the display connection's reader, the font
-  // warm-up) allocate little: one heap for all keeps fewer pages resident
-  // than a heap per thread.
+  // The display connection's reader thread allocates little: one heap for
+  // all keeps fewer pages resident than a heap per thread.
   mallopt(M_ARENA_MAX, 1);
 #endif
   if (const std::optional<int> Status = HandleCommandLine(Argc, Argv)) return *Status;
   // The application object takes the launcher's startup id for the first
   // window; a start that only hands over to the running program ends it.
   const QByteArray StartupId = qgetenv("DESKTOP_STARTUP_ID");
-  TFontWarmUp Fonts;
   TAbacantApplication App(Argc, Argv);
-  Fonts.Finish();
   StartTrace("application object (display)");
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   // The application's name is the window class the desktop entry names; the
