@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,6 +41,12 @@ TTrace& Trace() {
   return T;
 }
 
+long Faults() {
+  rusage U{};
+  getrusage(RUSAGE_SELF, &U);
+  return U.ru_minflt + U.ru_majflt;
+}
+
 double ResidentMiB() {
   long Pages = 0, Resident = 0;
   if (FILE* F = std::fopen("/proc/self/statm", "r")) {
@@ -70,9 +77,11 @@ void StartTrace(const char* Phase) {
   TTrace& T = Trace();
   if (!T.On) return;
   const double Now = Ms(CLOCK_MONOTONIC);
-  std::fprintf(stderr,
-               "abacant start: %-34s +%7.2f ms  wall %8.2f ms  cpu %8.2f ms  rss %6.1f MiB\n",
-               Phase, Now - T.Previous, Now - T.Begin, Ms(CLOCK_PROCESS_CPUTIME_ID), ResidentMiB());
+  std::fprintf(
+      stderr,
+      "abacant start: %-34s +%7.2f ms  wall %8.2f ms  cpu %8.2f ms  rss %6.1f MiB  faults %ld\n",
+      Phase, Now - T.Previous, Now - T.Begin, Ms(CLOCK_PROCESS_CPUTIME_ID), ResidentMiB(),
+      Faults());
   T.Previous = Now;
 }
 
