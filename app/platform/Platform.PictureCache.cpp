@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -20,25 +21,37 @@ namespace {
 // disabled look, say), so that no picture drawn the old way is read.
 constexpr int DrawingRevision = 1;
 
-// The folder for this program, drawing and Qt version: pictures drawn by
-// another version are never read.
-QString CacheFolder() {
+// The folder for this program, drawing and Qt version, as the file system
+// spells it: pictures drawn by another version are never read. A start asks
+// for it once per key picture, so the name is made again only when the
+// cache's base folder changed.
+QByteArray CacheFolder() {
+  static QString LastBase;
+  static QByteArray LastFolder;
   const QString Base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-  if (Base.isEmpty()) return QString();
-  return Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
-                    .arg(QStringLiteral(ABACANT_VERSION))
-                    .arg(DrawingRevision)
-                    .arg(QString::fromLatin1(qVersion()));
+  if (Base.isEmpty()) return QByteArray();
+  if (Base != LastBase) {
+    LastFolder = QFile::encodeName(Base + QStringLiteral("/abacant/pictures/%1-r%2-%3")
+                                              .arg(QStringLiteral(ABACANT_VERSION))
+                                              .arg(DrawingRevision)
+                                              .arg(QString::fromLatin1(qVersion())));
+    LastBase = Base;
+  }
+  return LastFolder;
 }
 
-QString CacheFile(const QString& Folder, const QByteArray& Key, const QSize& Size,
-                  QIcon::Mode Mode) {
-  return Folder + QLatin1Char('/') + QString::fromLatin1(Key) +
-         QStringLiteral("-%1x%2-%3.argb").arg(Size.width()).arg(Size.height()).arg(int(Mode));
+QByteArray CacheFile(const QByteArray& Folder, const QByteArray& Key, const QSize& Size,
+                     QIcon::Mode Mode) {
+  char Name[64];
+  const int Length =
+      std::snprintf(Name, sizeof Name, "-%dx%d-%d.argb", Size.width(), Size.height(), int(Mode));
+  QByteArray File;
+  File.reserve(Folder.size() + 1 + Key.size() + Length);
+  return File.append(Folder).append('/').append(Key).append(Name, Length);
 }
 
 struct TPending {
-  QString File;
+  QByteArray File;
   QImage Image;
 };
 
@@ -52,9 +65,11 @@ std::vector<TPending>& Pending() {
 // would round the edges' colours when it takes the alpha out and puts it
 // back), and never by a machine that orders the bytes of a pixel otherwise.
 QByteArray Header(const QSize& Size) {
-  const QByteArray Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "le " : "be ";
-  return QByteArrayLiteral("abacant-picture ") + Order + QByteArray::number(Size.width()) + ' ' +
-         QByteArray::number(Size.height()) + '\n';
+  const char* Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "le" : "be";
+  char Text[64];
+  const int Length = std::snprintf(Text, sizeof Text, "abacant-picture %s %d %d\n", Order,
+                                   Size.width(), Size.height());
+  return QByteArray(Text, Length);
 }
 
 }  // namespace
@@ -64,12 +79,11 @@ QByteArray PictureKey(const QByteArray& Svg) {
 }
 
 QImage CachedPicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode) {
-  const QString Folder = CacheFolder();
+  const QByteArray Folder = CacheFolder();
   if (Folder.isEmpty() || Size.isEmpty()) return QImage();
   // Read with one call, header and pixels together: a start reads a few
   // dozen of these before its first paint.
-  const int Fd = ::open(QFile::encodeName(CacheFile(Folder, Key, Size, Mode)).constData(),
-                        O_RDONLY | O_CLOEXEC);
+  const int Fd = ::open(CacheFile(Folder, Key, Size, Mode).constData(), O_RDONLY | O_CLOEXEC);
   if (Fd < 0) return QImage();
   const QByteArray Head = Header(Size);
   QImage Image(Size, QImage::Format_ARGB32_Premultiplied);
@@ -87,7 +101,7 @@ QImage CachedPicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode)
 }
 
 void StorePicture(const QByteArray& Key, const QSize& Size, QIcon::Mode Mode, const QImage& Image) {
-  const QString Folder = CacheFolder();
+  const QByteArray Folder = CacheFolder();
   if (Folder.isEmpty() || Image.isNull()) return;
   const bool First = Pending().empty();
   Pending().push_back({CacheFile(Folder, Key, Size, Mode), Image});
@@ -100,12 +114,13 @@ void FlushPictureCache() {
   if (List.empty()) return;
   QString Made;
   for (const TPending& P : List) {
-    const QString Folder = QFileInfo(P.File).path();
+    const QString Path = QFile::decodeName(P.File);
+    const QString Folder = QFileInfo(Path).path();
     if (Folder != Made && !QDir().mkpath(Folder)) continue;
     Made = Folder;
     // Written whole or not at all: a reader never sees half a file.
     const QImage Image = P.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QSaveFile File(P.File);
+    QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly)) continue;
     bool Ok = File.write(Header(Image.size())) > 0;
     const qsizetype Line = qsizetype(Image.width()) * 4;
