@@ -77,6 +77,10 @@ for run in $(seq 0 "$runs"); do
     while [ -z "$shown" ] && [ "$SECONDS" -lt "$deadline" ]; do
       if read -r -t 1 -u 3 window_pid map_ms; then
         [ "$window_pid" = "$pid" ] && shown=$map_ms
+      elif [ $? -le 128 ]; then
+        echo "map_watch stopped; no start can be timed" >&2
+        kill "$pid" 2>/dev/null
+        exit 1
       else
         kill -0 "$pid" 2>/dev/null || break
       fi
