@@ -10,13 +10,10 @@ extern "C" bool AbacantPrintPaperTrail(const QStringList& Lines, const TPrintSet
                                        QWidget* Parent, QString& Error) __attribute__((weak));
 
 bool PrintPaperTrail(const QStringList& Lines, const TPrintSettings& Settings, QWidget* Parent) {
-  using TPrint = bool (*)(const QStringList&, const TPrintSettings&, QWidget*, QString&);
   QString Error;
-  TPrint Print = AbacantPrintPaperTrail;
-  if (!Print)
-    Print = reinterpret_cast<TPrint>(LoadModuleFunction(QStringLiteral("libabacant-print.so"),
-                                                        "AbacantPrintPaperTrail",
-                                                        QStringLiteral("printing part"), Error));
+  const auto Print =
+      ModuleFunction(AbacantPrintPaperTrail, QStringLiteral("libabacant-print.so"),
+                     "AbacantPrintPaperTrail", QStringLiteral("printing part"), Error);
   if (!Print) throw Exception(Error);
   const bool Printed = Print(Lines, Settings, Parent, Error);
   if (!Error.isEmpty()) throw Exception(Error);

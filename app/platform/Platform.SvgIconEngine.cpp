@@ -23,11 +23,10 @@ using TRenderSvg = bool (*)(const QByteArray&, QImage&);
 // module is missing or broken.
 TRenderSvg SvgRenderer() {
   static const TRenderSvg Renderer = [] {
-    if (AbacantRenderSvg) return &AbacantRenderSvg;
     QString Error;
-    auto Loaded = reinterpret_cast<TRenderSvg>(
-        LoadModuleFunction(QStringLiteral("libabacant-svg.so"), "AbacantRenderSvg",
-                           QStringLiteral("picture part"), Error));
+    const TRenderSvg Loaded =
+        ModuleFunction(AbacantRenderSvg, QStringLiteral("libabacant-svg.so"), "AbacantRenderSvg",
+                       QStringLiteral("picture part"), Error);
     if (!Loaded) std::fprintf(stderr, "abacant: %s\n", qPrintable(Error));
     return Loaded;
   }();

@@ -22,10 +22,8 @@ using TFactory = TVersionDownload* (*)();
 
 // The module's factory, or null with the reason.
 TFactory LoadFactory(QString& Error) {
-  if (AbacantNewVersionDownload) return AbacantNewVersionDownload;
-  return reinterpret_cast<TFactory>(LoadModuleFunction(QStringLiteral("libabacant-network.so"),
-                                                       "AbacantNewVersionDownload",
-                                                       QStringLiteral("network part"), Error));
+  return ModuleFunction(AbacantNewVersionDownload, QStringLiteral("libabacant-network.so"),
+                        "AbacantNewVersionDownload", QStringLiteral("network part"), Error);
 }
 
 }  // namespace
